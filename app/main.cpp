@@ -1,0 +1,6 @@
+#include "engine/core/Engine.h"
+
+int main() {
+    engine::Engine::Init();
+    return 0;
+}

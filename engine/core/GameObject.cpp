@@ -1,0 +1,121 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : _name(std::move(name)) {
+    auto transform = std::make_unique<Transform>();
+    _transform = transform.get();
+    _transform->_gameObject = this;
+    _components.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() {
+    // Components go in reverse order of attachment; the Transform (first) goes last.
+    while (!_components.empty()) _components.pop_back();
+}
+
+GameObject* GameObject::Create(const std::string& name, Transform* parent) {
+    auto* go = new GameObject(name);
+    SceneManager::GetActiveScene()->AddRoot(go);
+    Lifecycle::ObjectCreated(go);
+    if (parent) go->_transform->SetParent(parent, false);
+    return go;
+}
+
+Scene* GameObject::scene() const { return _transform->root()->gameObject()->_scene; }
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->_gameObject = this;
+    _components.push_back(std::move(component));
+    Lifecycle::ComponentAttached(this, raw);
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    Transform* parent = _transform->parent();
+    UpdateActiveInHierarchy(parent ? parent->gameObject()->_activeInHierarchy : true);
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+    const bool now = parentActive && _activeSelf;
+    if (now == _activeInHierarchy) return;
+    _activeInHierarchy = now;
+    // Children change first on deactivation; on activation, the parent wakes first.
+    if (!now) {
+        for (size_t i = 0; i < _transform->_children.size(); ++i)
+            _transform->_children[i]->gameObject()->UpdateActiveInHierarchy(false);
+        if (!Lifecycle::InBatch()) Lifecycle::Deactivated(this);
+    } else {
+        if (!Lifecycle::InBatch()) Lifecycle::Activated(this);
+        if (!_activeInHierarchy) return;  // a component deactivated it while waking
+        for (size_t i = 0; i < _transform->_children.size(); ++i)
+            _transform->_children[i]->gameObject()->UpdateActiveInHierarchy(true);
+    }
+}
+
+namespace {
+GameObject* FindIn(Transform* t, const std::string& name) {
+    if (!t->gameObject()->activeInHierarchy()) return nullptr;
+    if (t->gameObject()->name() == name) return t->gameObject();
+    for (Transform* child : t->children())
+        if (GameObject* found = FindIn(child, name)) return found;
+    return nullptr;
+}
+GameObject* FindTagIn(Transform* t, const std::string& tag) {
+    if (!t->gameObject()->activeInHierarchy()) return nullptr;
+    if (t->gameObject()->tag() == tag) return t->gameObject();
+    for (Transform* child : t->children())
+        if (GameObject* found = FindTagIn(child, tag)) return found;
+    return nullptr;
+}
+template <class F>
+GameObject* SearchScenes(F&& f) {
+    for (Scene* scene : {SceneManager::GetActiveScene(), SceneManager::PersistentScene()})
+        for (size_t i = 0; i < scene->GetRootGameObjects().size(); ++i)
+            if (GameObject* found = f(scene->GetRootGameObjects()[i]->transform())) return found;
+    return nullptr;
+}
+}  // namespace
+
+GameObject* GameObject::Find(const std::string& name) {
+    const size_t slash = name.find('/');
+    if (slash == std::string::npos)
+        return SearchScenes([&](Transform* t) { return FindIn(t, name); });
+    const std::string head = name.substr(0, slash), rest = name.substr(slash + 1);
+    return SearchScenes([&](Transform* t) -> GameObject* {
+        if (t->gameObject()->name() != head || !t->gameObject()->activeInHierarchy()) return nullptr;
+        Transform* found = t->Find(rest);
+        return found && found->gameObject()->activeInHierarchy() ? found->gameObject() : nullptr;
+    });
+}
+
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+    return SearchScenes([&](Transform* t) { return FindTagIn(t, tag); });
+}
+
+void GameObject::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    if (object->_transform->parent()) {
+        LogWarning("DontDestroyOnLoad only works for root objects: ", object->name());
+        return;
+    }
+    if (object->_scene) object->_scene->RemoveRoot(object);
+    SceneManager::PersistentScene()->AddRoot(object);
+}
+
+bool GameObject::SendMessage(const std::string& method, const std::string& text) {
+    bool handled = false;
+    std::vector<Ref<MonoBehaviour>> receivers;
+    for (auto& c : _components)
+        if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get())) receivers.emplace_back(mb);
+    for (auto& ref : receivers)
+        if (MonoBehaviour* mb = ref.Get()) handled |= mb->ReceiveMessage(method, text);
+    return handled;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/core/Object.h"
+
+#include <cassert>
+#include <vector>
+
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+std::vector<Slot>& Slots() {
+    static std::vector<Slot> slots(1);  // slot 0 is never used
+    return slots;
+}
+std::vector<uint32_t>& FreeSlots() {
+    static std::vector<uint32_t> free;
+    return free;
+}
+size_t g_live = 0;
+}  // namespace
+
+Object::Object() { ObjectRegistry::Register(*this); }
+Object::~Object() { ObjectRegistry::Unregister(*this); }
+
+void Object::Destroy(Object* object) {
+    if (!object || object->_pendingDestroy) return;
+    object->_pendingDestroy = true;
+    Lifecycle::QueueDestroy(object);
+}
+
+void ObjectRegistry::Register(Object& object) {
+    auto& slots = Slots();
+    uint32_t index;
+    if (!FreeSlots().empty()) {
+        index = FreeSlots().back();
+        FreeSlots().pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots.size());
+        slots.push_back({});
+    }
+    slots[index].object = &object;
+    object._slot = index;
+    object._generation = slots[index].generation;
+    ++g_live;
+}
+
+void ObjectRegistry::Unregister(Object& object) {
+    auto& slot = Slots()[object._slot];
+    slot.object = nullptr;
+    if (++slot.generation == 0) slot.generation = 1;
+    FreeSlots().push_back(object._slot);
+    --g_live;
+}
+
+Object* ObjectRegistry::Resolve(uint32_t slot, uint32_t generation) {
+    auto& slots = Slots();
+    if (slot >= slots.size()) return nullptr;
+    const Slot& s = slots[slot];
+    return s.generation == generation ? s.object : nullptr;
+}
+
+void ObjectRegistry::ReportDeadRef(const char* typeName) {
+    LogError("a destroyed object of type ", typeName, " was used through a stale reference");
+    throw MissingReferenceError{typeName};
+}
+
+size_t ObjectRegistry::LiveCount() { return g_live; }
+
+}  // namespace engine
