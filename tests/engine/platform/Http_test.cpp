@@ -84,9 +84,10 @@ TEST_F(HttpTest, BrokenServersAreErrors) {
     shortWait.totalTimeoutSeconds = 0.5;
     HttpOptions smallCap;
     smallCap.maxBodyBytes = 64 * 1024;
+    const char garbage[] = "\x16\x03\x01\xff garbage \x00\x01\r\n\r\n";
     const std::string endless = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(smallCap.maxBodyBytes + 1, 'x');
     const Case cases[] = {
-        {"garbage instead of HTTP", {std::string("\x16\x03\x01\xff garbage \x00\x01\r\n\r\n", 22)}, {}},
+        {"garbage instead of HTTP", {std::string(garbage, sizeof garbage - 1)}, {}},
         {"slower than the time-out", {HttpTestServer::Response(200, "late"), 30.0}, shortWait},
         {"declared body over the cap", {HttpTestServer::Response(200, std::string((1 << 20) + 1, 'x'))}, {}},
         {"undeclared body over the cap", {endless}, smallCap},
