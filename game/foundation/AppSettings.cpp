@@ -1,0 +1,85 @@
+#include "game/foundation/AppSettings.h"
+
+#include "engine/core/Assets.h"
+#include "engine/platform/Json.h"
+
+namespace {
+std::string FileUrl(const std::string& path) { return "file://" + path; }
+
+bool ReadText(const engine::Json& doc, const char* key, std::string& field, std::string& error) {
+    if (!doc.Has(key)) return true;
+    const engine::Json value = doc.Get(key);
+    if (!value.IsString()) {
+        error = std::string("\"") + key + "\" must be a text";
+        return false;
+    }
+    field = value.AsString();
+    return true;
+}
+
+bool ReadInt(const engine::Json& doc, const char* key, int& field, std::string& error) {
+    if (!doc.Has(key)) return true;
+    const engine::Json value = doc.Get(key);
+    if (!value.IsNumber()) {
+        error = std::string("\"") + key + "\" must be a number";
+        return false;
+    }
+    field = value.AsInt(field);
+    return true;
+}
+
+bool ReadFloat(const engine::Json& doc, const char* key, float& field, std::string& error) {
+    if (!doc.Has(key)) return true;
+    const engine::Json value = doc.Get(key);
+    if (!value.IsNumber()) {
+        error = std::string("\"") + key + "\" must be a number";
+        return false;
+    }
+    field = value.AsFloat(field);
+    return true;
+}
+}  // namespace
+
+AppSettings AppSettings::Defaults() {
+    AppSettings s;
+    s.remoteConfigBaseUrl = FileUrl(engine::Assets::Path("remote"));
+    s.userAgreementUrl = FileUrl(engine::Assets::Path("docs/user_agreement.html"));
+    s.privacyPolicyUrl = FileUrl(engine::Assets::Path("docs/privacy_policy.html"));
+    return s;
+}
+
+AppSettings& AppSettings::Current() {
+    static AppSettings current = Defaults();
+    return current;
+}
+
+bool AppSettings::Load(const std::string& jsonText, std::string& error) {
+    const auto doc = engine::Json::Parse(jsonText);
+    if (!doc || !doc->IsObject()) {
+        error = "not a JSON object";
+        return false;
+    }
+    AppSettings next = *this;
+    const bool ok = ReadText(*doc, "host", next.hostMode, error) &&
+                    ReadText(*doc, "remoteConfigBaseUrl", next.remoteConfigBaseUrl, error) &&
+                    ReadText(*doc, "timeServiceUrl", next.timeServiceUrl, error) &&
+                    ReadText(*doc, "userAgreementUrl", next.userAgreementUrl, error) &&
+                    ReadText(*doc, "privacyPolicyUrl", next.privacyPolicyUrl, error) &&
+                    ReadText(*doc, "fontPath", next.fontPath, error) &&
+                    ReadInt(*doc, "windowWidth", next.windowWidth, error) &&
+                    ReadInt(*doc, "windowHeight", next.windowHeight, error) &&
+                    ReadFloat(*doc, "videoSeconds", next.videoSeconds, error) &&
+                    ReadInt(*doc, "dailyRedEnvelopeCap", next.dailyRedEnvelopeCap, error);
+    if (!ok) return false;
+    if (next.hostMode != "sim" && next.hostMode != "none" && next.hostMode != "script") {
+        error = "\"host\" must be \"sim\", \"none\" or \"script\"";
+        return false;
+    }
+    // Empty addresses mean "the files that ship with the game".
+    const AppSettings defaults = Defaults();
+    if (next.remoteConfigBaseUrl.empty()) next.remoteConfigBaseUrl = defaults.remoteConfigBaseUrl;
+    if (next.userAgreementUrl.empty()) next.userAgreementUrl = defaults.userAgreementUrl;
+    if (next.privacyPolicyUrl.empty()) next.privacyPolicyUrl = defaults.privacyPolicyUrl;
+    *this = next;
+    return true;
+}
