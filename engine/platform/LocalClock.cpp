@@ -122,8 +122,6 @@ void LocalClock::Advance(double seconds) {
 
 void LocalClock::UseSystem() { S() = State{}; }
 
-bool LocalClock::IsFixed() { return S().fixed; }
-
 bool LocalClock::ParseIso(std::string_view text, DateTime& out) {
     if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
         text[16] != ':')

@@ -27,7 +27,6 @@ public:
     // Moves a fixed clock forward; the system clock ignores it.
     static void Advance(double seconds);
     static void UseSystem();
-    static bool IsFixed();
 
     // Reads "2024-03-05T09:07:30" exactly; on success fills `out` (with its day of the week).
     static bool ParseIso(std::string_view text, DateTime& out);

@@ -316,8 +316,6 @@ void Prefs::Close() {
     s.failing = false;
 }
 
-bool Prefs::IsOpen() { return S().db != nullptr; }
-
 int Prefs::GetInt(const std::string& key, int def) { return Read(key, def); }
 float Prefs::GetFloat(const std::string& key, float def) { return Read(key, def); }
 std::string Prefs::GetString(const std::string& key, const std::string& def) { return Read(key, def); }

@@ -28,7 +28,6 @@ public:
     static bool Open(const std::string& directory);
     // Commits, closes the file and empties the store (back to memory only).
     static void Close();
-    static bool IsOpen();
 
     static int GetInt(const std::string& key, int def = 0);
     static float GetFloat(const std::string& key, float def = 0.f);
