@@ -1,0 +1,156 @@
+// The authored data files that ship in assets/: the ball kinds ladder, the audio clip list and
+// the default remote configuration. These guard the promises the game code relies on when it
+// loads them, so an edit of the data cannot quietly break play.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Assets.h"
+#include "engine/platform/Json.h"
+
+namespace {
+
+engine::Json Load(const std::string& relative) {
+    std::ifstream file(std::string(PELLIX_SOURCE_DIR "/assets/") + relative);
+    std::stringstream text;
+    text << file.rdbuf();
+    return engine::Json::Parse(text.str()).value_or(engine::Json());
+}
+
+using Rgb = std::array<double, 3>;
+
+Rgb Linear(const engine::Json& color) {
+    Rgb out;
+    for (size_t i = 0; i < 3; ++i) {
+        const double c = color.At(i).AsFloat();
+        out[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    }
+    return out;
+}
+
+// CIELAB (D65) of a linear colour after one of the colour-vision simulations below.
+Rgb Lab(const Rgb& linear, const double (&m)[3][3]) {
+    Rgb c;
+    for (int i = 0; i < 3; ++i)
+        c[i] = std::clamp(m[i][0] * linear[0] + m[i][1] * linear[1] + m[i][2] * linear[2], 0.0, 1.0);
+    const double x = (0.4124 * c[0] + 0.3576 * c[1] + 0.1805 * c[2]) / 0.95047;
+    const double y = 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2];
+    const double z = (0.0193 * c[0] + 0.1192 * c[1] + 0.9505 * c[2]) / 1.08883;
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
+    return {116.0 * f(y) - 16.0, 500.0 * (f(x) - f(y)), 200.0 * (f(y) - f(z))};
+}
+
+// Normal vision and full protanopia, deuteranopia and tritanopia (Machado et al. 2009).
+constexpr double VISION[4][3][3] = {
+    {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+    {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}},
+    {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}},
+    {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}},
+};
+
+double Distance(const Rgb& a, const Rgb& b) { return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]); }
+
+constexpr double BALL_RADIUS_AT_SCALE_1 = 1.1;  // world units
+constexpr double BOX_WIDTH = 5.4;
+
+TEST(BallKinds, LadderHoldsSeventeenPowersOfTwoWithValidLooks) {
+    const engine::Json list = Load("ball_kinds.json").Get("matchableDataList");
+    ASSERT_EQ(list.Size(), 17u);
+    for (size_t k = 0; k < list.Size(); ++k) {
+        const engine::Json kind = list.At(k);
+        EXPECT_EQ(kind.GetInt64("criteria"), int64_t{1} << (k + 1)) << "entry " << k;
+        const engine::Json color = kind.Get("color");
+        ASSERT_EQ(color.Size(), 4u) << "entry " << k;
+        for (size_t c = 0; c < 4; ++c) {
+            EXPECT_GE(color.At(c).AsFloat(-1.0f), 0.0f) << "entry " << k;
+            EXPECT_LE(color.At(c).AsFloat(2.0f), 1.0f) << "entry " << k;
+        }
+        EXPECT_EQ(color.At(3).AsFloat(), 1.0f) << "balls are opaque, entry " << k;
+        EXPECT_EQ(kind.GetString("sprite"), "ball");
+    }
+}
+
+// Small balls stack easily, the largest still fits the box, and the fixed 0.25 of booster,
+// red-envelope and target balls sits inside the ladder, not beyond either end.
+TEST(BallKinds, PictureScalesGrowSteadilyAndTheLargestFitsTheBox) {
+    const engine::Json list = Load("ball_kinds.json").Get("matchableDataList");
+    ASSERT_EQ(list.Size(), 17u);
+    double previous = 0.0;
+    double ratio = 0.0;
+    for (size_t k = 0; k < list.Size(); ++k) {
+        const engine::Json scale = list.At(k).Get("localScale");
+        ASSERT_EQ(scale.Size(), 2u);
+        const double x = scale.At(0).AsFloat();
+        EXPECT_EQ(x, scale.At(1).AsFloat()) << "balls are round, entry " << k;
+        if (k == 1) ratio = x / previous;
+        if (k > 1) {
+            EXPECT_NEAR(x / previous, ratio, 0.002) << "uneven step at entry " << k;
+        }
+        EXPECT_GT(x, previous) << "entry " << k;
+        previous = x;
+    }
+    EXPECT_GT(ratio, 1.0);
+    EXPECT_LT(2.0 * BALL_RADIUS_AT_SCALE_1 * previous, BOX_WIDTH * 0.5) << "largest ball too wide for the box";
+    EXPECT_LT(list.At(0).Get("localScale").At(0).AsFloat(), 0.25f);
+    EXPECT_GT(previous, 0.25);
+}
+
+// Equal numbers merge, so neighbours on the ladder must never look alike, also to players with
+// a colour-vision deficiency; any two kinds must at least be told apart side by side.
+TEST(BallKinds, ColoursStayApartUnderColourVisionDeficiencies) {
+    const engine::Json list = Load("ball_kinds.json").Get("matchableDataList");
+    ASSERT_EQ(list.Size(), 17u);
+    for (const auto& vision : VISION) {
+        for (size_t i = 0; i < list.Size(); ++i) {
+            const Rgb a = Lab(Linear(list.At(i).Get("color")), vision);
+            for (size_t j = i + 1; j < list.Size(); ++j) {
+                const double d = Distance(a, Lab(Linear(list.At(j).Get("color")), vision));
+                const double least = j == i + 1 ? 30.0 : 8.0;  // CIELAB distance
+                EXPECT_GT(d, least) << "kinds " << i << " and " << j;
+            }
+        }
+    }
+}
+
+TEST(AudioData, EveryEffectKindHasOneClipAndEveryClipIsBuilt) {
+    const engine::Json audio = Load("audio.json");
+    const engine::Json music = audio.Get("musicClips");
+    EXPECT_GE(music.Size(), 2u) << "the shuffle needs two songs to alternate";
+    for (size_t i = 0; i < music.Size(); ++i)
+        EXPECT_FALSE(music.At(i).GetBool("loop", true)) << "a looping song never fades to the next";
+
+    const engine::Json fx = audio.Get("fxClips");
+    std::set<std::string> kinds;
+    for (size_t i = 0; i < fx.Size(); ++i) EXPECT_TRUE(kinds.insert(fx.At(i).GetString("type")).second);
+    EXPECT_EQ(kinds, (std::set<std::string>{"Click", "Collapse", "Win", "hongbao", "victory"}));
+
+    for (const engine::Json* clips : {&music, &fx}) {
+        for (size_t i = 0; i < clips->Size(); ++i) {
+            const engine::Json sound = clips->At(i);
+            const std::string clip = sound.GetString("clip");
+            EXPECT_TRUE(std::filesystem::exists(engine::Assets::Path(clip))) << clip;
+            EXPECT_GT(sound.GetFloat("volume"), 0.0f) << clip;
+            EXPECT_GT(sound.GetFloat("pitch"), 0.0f) << clip;
+        }
+    }
+}
+
+TEST(RemoteConfiguration, DefaultDocumentHasFourWholeValuesAndALevelIntervalToDivideBy) {
+    const engine::Json config = Load("remote/config/com.korvanta.pellix/cv1.json");
+    ASSERT_TRUE(config.IsObject());
+    for (const char* key : {"config", "adicon", "redpackball", "levelInterval"})
+        EXPECT_TRUE(config.Get(key).IsNumber()) << key;
+    EXPECT_GE(config.GetInt("levelInterval"), 1);
+    EXPECT_GE(config.GetInt("redpackball", -1), 0);
+    EXPECT_LE(config.GetInt("redpackball", 101), 100);
+    EXPECT_GT(config.GetInt("adicon"), 0);
+}
+
+}  // namespace
