@@ -47,7 +47,8 @@ Rgb Lab(const Rgb& linear, const double (&m)[3][3]) {
     return {116.0 * f(y) - 16.0, 500.0 * (f(x) - f(y)), 200.0 * (f(y) - f(z))};
 }
 
-// Normal vision and full protanopia, deuteranopia and tritanopia (Machado et al. 2009).
+// Normal vision, then full protanopia, deuteranopia and tritanopia: the usual simulation
+// matrices, applied to linear RGB.
 constexpr double VISION[4][3][3] = {
     {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
     {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}},

@@ -1,5 +1,5 @@
 #pragma once
-// A plucked string (Karplus–Strong): a burst of noise circulating in a tuned delay loop that
+// A plucked string: a burst of noise circulating in a tuned delay loop that
 // loses its highs on every pass. Used for the melody, the bass and the arpeggios.
 #include "Rng.h"
 #include "Signal.h"
