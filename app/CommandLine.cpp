@@ -1,0 +1,103 @@
+#include "app/CommandLine.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+bool ReadNumber(const char* text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text, &end);
+    return end && *end == '\0' && end != text && std::isfinite(out);
+}
+}  // namespace
+
+const char* CommandLine::HelpText() {
+    return R"(pellix — drop and merge numbered balls
+
+Usage: pellix [options]
+
+  --headless             run without a window, as fast as possible, in frames of 1/60 s of game time
+  --fps N                frames per second of game time in a headless run (default 60)
+  --run SECONDS          stop after this much game time (default: when the script ends; windowed: never)
+  --seed N               seed of every random draw (same seed, same game)
+  --now YYYY-MM-DDTHH:MM:SS
+                         fix the device clock at this local time; it then advances with game time
+  --data-dir DIR         where the progress store and the simulated host's data live
+  --settings FILE        read this settings file instead of assets/settings.json
+  --host sim|none|script:FILE
+                         the native host: the simulated desktop host (default), none, or scripted
+                         answers from a JSON file
+  --script FILE          a JSON array of timed steps: press, drag, release, tap, click, key, host,
+                         screenshot, dump
+  --screenshot FILE      render the last frame to a 1080 × 2160 PNG (works without a display)
+  --dump FILE            write the game state as JSON at the end
+  --scene NAME|INDEX     start in this scene instead of the first one
+  --verbose              print the game's development log
+  --help                 this text
+)";
+}
+
+bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](const char*& v) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        const char* v = nullptr;
+        double number = 0;
+        if (arg == "--help" || arg == "-h") out.help = true;
+        else if (arg == "--headless") out.headless = true;
+        else if (arg == "--verbose") out.verbose = true;
+        else if (arg == "--fps") {
+            if (!value(v) || !ReadNumber(v, number) || number < 1 || number > 1000)
+                return error = error.empty() ? "--fps needs a number from 1 to 1000" : error, false;
+            out.fps = number;
+        } else if (arg == "--run") {
+            if (!value(v) || !ReadNumber(v, number) || number < 0)
+                return error = error.empty() ? "--run needs a number of seconds" : error, false;
+            out.runSeconds = number;
+        } else if (arg == "--seed") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            out.seed = std::strtoull(v, &end, 10);
+            if (!end || *end != '\0' || *v == '\0' || *v == '-') return error = "--seed needs a whole number", false;
+            out.seedGiven = true;
+        } else if (arg == "--now") {
+            if (!value(v)) return false;
+            out.now = v;
+        } else if (arg == "--data-dir") {
+            if (!value(v)) return false;
+            out.dataDir = v;
+        } else if (arg == "--settings") {
+            if (!value(v)) return false;
+            out.settingsFile = v;
+        } else if (arg == "--host") {
+            if (!value(v)) return false;
+            out.host = v;
+            if (out.host != "sim" && out.host != "none" && !(out.host.rfind("script:", 0) == 0 && out.host.size() > 7))
+                return error = "--host needs sim, none or script:FILE", false;
+        } else if (arg == "--script") {
+            if (!value(v)) return false;
+            out.scriptFile = v;
+        } else if (arg == "--screenshot") {
+            if (!value(v)) return false;
+            out.screenshotFile = v;
+        } else if (arg == "--dump") {
+            if (!value(v)) return false;
+            out.dumpFile = v;
+        } else if (arg == "--scene") {
+            if (!value(v)) return false;
+            out.scene = v;
+        } else {
+            error = "unknown option " + std::string(arg) + " (see --help)";
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// An input script: a JSON array of steps, each with "at" (seconds of game time) and one action.
+// Pointer positions are reference pixels of the 1080 × 2160 screen, origin top-left.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+struct ScriptStep {
+    enum class Kind { Press, Drag, Release, Tap, Click, Key, Host, Screenshot, Dump };
+    double at = 0;
+    Kind kind = Kind::Press;
+    engine::Vec2 point;   // press, drag, tap
+    std::string text;     // click path, key name, screenshot/dump file
+    std::string object, method, arg;  // host message
+};
+
+class Script {
+public:
+    // Parses and checks every step; on failure `error` names the step index and the problem.
+    static bool Parse(const std::string& jsonText, std::vector<ScriptStep>& steps, std::string& error);
+};

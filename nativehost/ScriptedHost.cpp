@@ -1,0 +1,65 @@
+#include "nativehost/ScriptedHost.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/Json.h"
+#include "engine/platform/NativeHost.h"
+
+namespace nativehost {
+
+bool ScriptedHost::Load(const std::string& jsonText, std::string& error) {
+    const auto doc = engine::Json::Parse(jsonText);
+    if (!doc || !doc->IsObject()) {
+        error = "not a JSON object of answers by request name";
+        return false;
+    }
+    std::map<std::string, Callback> entries;
+    for (const std::string& name : doc->Keys()) {
+        const engine::Json value = doc->Get(name);
+        Callback entry;
+        if (value.IsString()) {
+            entry.answer = value.AsString();
+        } else if (value.IsObject() && value.Get("method").IsString() && value.Get("arg").IsString() &&
+                   (!value.Has("after") || value.Get("after").IsNumber()) &&
+                   (!value.Has("answer") || value.Get("answer").IsString())) {
+            entry.method = value.GetString("method");
+            entry.arg = value.GetString("arg");
+            entry.after = value.GetNumber("after", 0);
+            if (value.Has("answer")) entry.answer = value.GetString("answer");
+            if (!std::isfinite(entry.after) || entry.after < 0) {
+                error = "\"" + name + "\": \"after\" must be 0 or more seconds";
+                return false;
+            }
+        } else {
+            error = "\"" + name + "\" must be a text or {\"method\", \"arg\", \"after\"}";
+            return false;
+        }
+        entries[name] = std::move(entry);
+    }
+    _entries = std::move(entries);
+    return true;
+}
+
+std::optional<std::string> ScriptedHost::Call(const std::string& method, const std::optional<std::string>& arg) {
+    auto it = _entries.find(method);
+    if (it == _entries.end()) return std::nullopt;
+    const Callback& entry = it->second;
+    if (!entry.method.empty() && arg && !arg->empty())
+        _due.push_back({_now + entry.after, *arg, entry.method, entry.arg});
+    return entry.answer;
+}
+
+void ScriptedHost::Tick(double gameTime) {
+    _now = gameTime;
+    // Due callbacks go out in the order they became due (stable for equal times).
+    std::stable_sort(_due.begin(), _due.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
+    size_t sent = 0;
+    while (sent < _due.size() && _due[sent].at <= gameTime + 1e-9) {
+        engine::NativeHost::SendMessage(_due[sent].object, _due[sent].method, _due[sent].arg);
+        ++sent;
+    }
+    _due.erase(_due.begin(), _due.begin() + static_cast<long>(sent));
+}
+
+}  // namespace nativehost
