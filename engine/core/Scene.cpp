@@ -62,6 +62,10 @@ int SceneManager::BuildIndexOf(const std::string& name) {
     return -1;
 }
 
+bool SceneManager::IsRegistered(int buildIndex) { return Registry().count(buildIndex) != 0; }
+
+int SceneManager::FirstBuildIndex() { return Registry().empty() ? -1 : Registry().begin()->first; }
+
 Scene* SceneManager::GetActiveScene() {
     auto& s = State();
     if (!s.active) {

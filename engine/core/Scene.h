@@ -59,6 +59,8 @@ public:
     static void Register(int buildIndex, const std::string& name, Builder builder);
     static int sceneCountInBuildSettings();
     static int BuildIndexOf(const std::string& name);  // -1 when unknown
+    static bool IsRegistered(int buildIndex);
+    static int FirstBuildIndex();  // the lowest registered build index, -1 when none
 
     // Replace the active scene at the end of the current frame.
     static void LoadScene(int buildIndex);
