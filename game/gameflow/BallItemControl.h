@@ -1,0 +1,23 @@
+#pragma once
+// BallItemControl: the field save. It sits on the node that holds the playing balls (the
+// spawner's parent, newest ball last) and writes every ball but the held one to "ItemRoot".
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+
+class Ball;
+
+class BallItemControl : public engine::MonoBehaviour {
+public:
+    static inline engine::Ref<BallItemControl> instance;
+
+    std::vector<engine::Ref<Ball>> ballItems;  // the balls of the last save
+
+    void Awake() override;
+
+    // Saves the field and lets the saved balls fall and merge again.
+    void SetValueJson();
+    // Settles the balls of the last save: no bounce vibration, a softer fall.
+    void SetBallCollder();
+};

@@ -1,0 +1,63 @@
+#pragma once
+// ItemSpawner: puts the ball the player aims and drops at the drop point. It makes the first ball
+// of the scene 0.2 s after the start and the next one after every release, draws each number
+// from a range that widens with the merges and the target, gives a new ball a red envelope by
+// `chance`, ends the game when the previous ball has not fallen away from the drop point, and
+// re-creates the saved balls and the target ("lock") ball.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/balls/MatchableItemFactoryGeneric.h"
+#include "game/foundation/SingletonBehaviourGeneric.h"
+
+class Ball;
+
+class ItemSpawner : public SingletonBehaviourGeneric<ItemSpawner> {
+public:
+    static constexpr float SPAWN_DELAY = 1.0f;
+    static constexpr float BOOSTER_SPAWN_DELAY = 2.5f;
+    // A held ball still above this height in its parent when the next one is due ends the game.
+    static constexpr float DEFEAT_HEIGHT = 1.3f;
+
+    int32_t i = 0;  // offset of the spawn range in the kinds table: 0, 1 or 2
+    std::string itemPath = "Prefabs/Ball";
+    engine::Transform* spawnPoint = nullptr;
+    engine::Transform* parent = nullptr;
+    engine::Transform* lockParent = nullptr;
+    engine::Ref<engine::GameObject> newBall;  // held at the drop point, or the last one dropped
+    int32_t chance = 0;                       // percent of new balls with a red envelope
+    bool isRelease = false;                   // input and spawning are open
+
+    void Start() override;
+    void OnDestroy() override;
+
+    void OnNeedToSpawnNewItem();
+    void SpawnNewItemWithDelay(float d);
+    void FirstSpawnNewItem();
+    void SpawnNewItem();
+    uint32_t GetRandomItemCriteria();
+    // A merge made a ball of `criteria`: it may widen what is spawned.
+    void UpdateMaxSpawnedCriteria(uint32_t criteria);
+    // Re-creates one saved ball (`state` is not used).
+    void SpawnOldItem(uint32_t criteria, engine::Vec3 position, bool state);
+    Ball* SpawnBallLock(engine::Vec3 position);
+    // Started by the release of a 10t ball: 2 s later the held ball is destroyed.
+    engine::Routine Destory10tBall();
+
+private:
+    Ball* Construct(uint32_t criteria, engine::Vec3 position, engine::Transform* under);
+    engine::Routine FirstSpawn();
+    engine::Routine SpawnAfter(float d);
+    engine::Routine SaveFieldLater();
+
+    MatchableItemFactoryGeneric<uint32_t> _factory;
+    std::vector<uint32_t> _criteriaRangeToSpawn;
+    bool _isSpawnRunning = false;
+    bool _isFirstSpawn = true;
+    uint32_t _maxSpawnedCriteria = 0;
+    engine::EventToken _releaseToken = 0;
+};

@@ -1,0 +1,46 @@
+#include "game/host/BrevantUtility.h"
+
+#include "engine/core/Time.h"
+#include "engine/platform/NativeHost.h"
+#include "engine/platform/Prefs.h"
+
+namespace {
+// A long session makes a request per merge; the log keeps the newest ones.
+constexpr size_t kRequestLogLimit = 1 << 16;
+
+std::deque<BrevantUtility::Request>& Log() {
+    static std::deque<BrevantUtility::Request> log;
+    return log;
+}
+}  // namespace
+
+std::optional<std::string> BrevantUtility::Call(const std::string& method, std::optional<std::string> arg) {
+    auto& log = Log();
+    if (log.size() == kRequestLogLimit) log.pop_front();
+    log.push_back({engine::Time::timeAsDouble(), method, arg});
+    return engine::NativeHost::CallStatic(HOST_CLASS, method, std::move(arg));
+}
+
+void BrevantUtility::SendMessageToAnroid(const std::string& methoName) { Call(methoName, std::nullopt); }
+
+void BrevantUtility::SendMessageToAnroid(const std::string& methoName, const std::string& objectName) {
+    Call(methoName, objectName);
+}
+
+std::string BrevantUtility::GetMessageToAnroid(const std::string& methoName) {
+    return Call(methoName, std::nullopt).value_or("");
+}
+
+std::string BrevantUtility::GetMessageToAnroid(const std::string& methoName, const std::string& objectName) {
+    return Call(methoName, objectName).value_or("");
+}
+
+void BrevantUtility::SendShakeEvent(const std::string& value) {
+    // The settings panel's vibration switch is stored as "ShakeToggle": "true" means switched off.
+    if (!isAd || engine::Prefs::GetString("ShakeToggle") == "true") return;
+    SendMessageToAnroid("Vibrate", value);
+}
+
+const std::deque<BrevantUtility::Request>& BrevantUtility::RequestLog() { return Log(); }
+
+void BrevantUtility::ClearRequestLog() { Log().clear(); }

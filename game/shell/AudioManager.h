@@ -1,0 +1,45 @@
+#pragma once
+// AudioManager: the background music and the sound effects, for the whole run. Music is a
+// shuffled playlist (never the same song twice in a row), each song faded in at its start and
+// out at its end before the next begins. Effects are looked up by kind and played on one
+// effects channel. The music and effects groups of the mixer take their levels from the stored
+// volumes when the manager starts.
+#include <memory>
+#include <string>
+
+#include "game/foundation/SingletonBehaviourPersistentGeneric.h"
+#include "game/shell/AudioData.h"
+
+namespace engine {
+class AudioMixer;
+class AudioSource;
+}  // namespace engine
+
+class AudioManager : public SingletonBehaviourPersistentGeneric<AudioManager> {
+public:
+    enum class FadeType { FadeIn = 0, FadeOut = 1 };
+
+    static constexpr float MUSIC_VOLUME = 0.2f;
+
+    std::shared_ptr<AudioData> audioData;
+    engine::AudioMixer* mixer = nullptr;
+    engine::AudioSource* musicAudioSource = nullptr;
+    engine::AudioSource* fxAudioSource = nullptr;
+    bool canAudio = true;
+    std::string musicVolumeParameter = "MusicVolume";
+    std::string fxVolumeParameter = "FxVolume";
+    float fadeDuration = 0.1f;
+
+    void Awake() override;
+    void OnEnable() override;
+
+    void PlayFxSound(AudioFxTypes fxType);
+    void SetVolume(const std::string& volumeParameter, float value);
+
+private:
+    void PlayNextSong();
+    engine::Routine Fade(FadeType type);
+    engine::Routine WatchSongEnd();
+
+    bool _started = false;
+};
