@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <string>
 
 #include "engine/core/Engine.h"
 
@@ -9,14 +10,15 @@ namespace engine {
 namespace {
 
 struct QueuedEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, Key } kind;
+    enum class Kind { PointerDown, PointerMove, PointerUp, Key, Text, Composition } kind;
     Vec2 position;
     bool hasPosition = true;
     bool touch = false;
     KeyCode key = KeyCode::Escape;
+    std::string text;
 };
 
-constexpr size_t kKeyCount = 3;
+constexpr size_t kKeyCount = 5;
 
 struct State {
     std::deque<QueuedEvent> queue;
@@ -26,6 +28,8 @@ struct State {
     bool wentDown = false;
     bool wentUp = false;
     std::array<bool, kKeyCount> keyDown{};
+    std::string textInput;
+    std::string composition;
 };
 
 State& S() {
@@ -62,6 +66,13 @@ bool Apply(State& s, const QueuedEvent& e) {
             if (s.keyDown[KeyIndex(e.key)]) return false;
             s.keyDown[KeyIndex(e.key)] = true;
             return true;
+        case Kind::Text:
+            s.textInput += e.text;
+            s.composition.clear();  // a commit ends the composition it came from
+            return true;
+        case Kind::Composition:
+            s.composition = e.text;
+            return true;
     }
     if (e.hasPosition) s.position = e.position;
     return true;
@@ -75,6 +86,9 @@ bool Input::GetMouseButtonUp(int button) { return button == 0 && S().wentUp; }
 Vec3 Input::mousePosition() { return Vec3(S().position); }
 int Input::touchCount() { return S().heldByTouch ? 1 : 0; }
 bool Input::GetKeyDown(KeyCode key) { return S().keyDown[KeyIndex(key)]; }
+
+const std::string& Input::textInput() { return S().textInput; }
+const std::string& Input::composition() { return S().composition; }
 
 bool Input::anyKeyDown() {
     const State& s = S();
@@ -91,11 +105,18 @@ void Input::InjectPointerMove(Vec2 screen) { Enqueue({QueuedEvent::Kind::Pointer
 void Input::InjectPointerUp() { Enqueue({QueuedEvent::Kind::PointerUp, {}, false}); }
 void Input::InjectPointerUp(Vec2 screen) { Enqueue({QueuedEvent::Kind::PointerUp, screen}); }
 void Input::InjectKey(KeyCode key) { Enqueue({QueuedEvent::Kind::Key, {}, false, false, key}); }
+void Input::InjectText(std::string utf8) {
+    Enqueue({QueuedEvent::Kind::Text, {}, false, false, KeyCode::Escape, std::move(utf8)});
+}
+void Input::InjectComposition(std::string utf8) {
+    Enqueue({QueuedEvent::Kind::Composition, {}, false, false, KeyCode::Escape, std::move(utf8)});
+}
 
 void Input::Poll() {
     State& s = S();
     s.wentDown = s.wentUp = false;
     s.keyDown.fill(false);
+    s.textInput.clear();
     while (!s.queue.empty() && Apply(s, s.queue.front())) s.queue.pop_front();
 }
 

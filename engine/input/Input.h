@@ -7,12 +7,14 @@
 // order. A frame takes at most one press and one release edge of the pointer, and one press of
 // each key: a press and release that arrive for the same frame give a "down" in that frame and an
 // "up" in a later one, so a quick tap is never lost.
+#include <string>
+
 #include "engine/core/Math.h"
 
 namespace engine {
 
 // Escape also stands for the Android back key.
-enum class KeyCode { Escape, Q, F11 };
+enum class KeyCode { Escape, Q, F11, Backspace, Return };
 
 class Input {
 public:
@@ -26,6 +28,10 @@ public:
     static int touchCount();                     // 1 while a touch holds the pointer, else 0
     static bool GetKeyDown(KeyCode key);         // pressed this frame
     static bool anyKeyDown();                    // any key or the pointer went down this frame
+    // Typed text: what the keyboard or the IME committed this frame (UTF-8), and the IME's
+    // composition still being edited (empty when none).
+    static const std::string& textInput();
+    static const std::string& composition();
 
     // Queued; applied at the next frame's input poll.
     static void InjectPointerDown(Vec2 screen, bool touch = false);
@@ -33,6 +39,8 @@ public:
     static void InjectPointerUp();  // where the pointer is
     static void InjectPointerUp(Vec2 screen);
     static void InjectKey(KeyCode key);
+    static void InjectText(std::string utf8);         // committed text
+    static void InjectComposition(std::string utf8);  // the composition now (empty ends it)
 
     // Applies the queue (the frame loop's input step calls it).
     static void Poll();
