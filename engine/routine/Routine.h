@@ -7,6 +7,12 @@
 // A routine runs at once up to its first wait. Waits: NextFrame, WaitForSeconds (scaled time),
 // WaitForSecondsRealtime, WaitForEndOfFrame, WaitForFixedUpdate, WaitUntil / WaitWhile, another
 // running Coroutine, or a Routine started in place. Take coroutine parameters by value.
+//
+// Keep temporaries that own something (lambdas with captures, strings, shared pointers) out of a
+// co_await expression: g++ 12 destroys such temporaries twice. Name them first:
+//   auto loaded = [op] { return op->isDone(); };
+//   co_await WaitUntil(loaded);
+// WaitUntil and WaitWhile only take a named condition, so the compiler enforces this for them.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -27,9 +33,13 @@ struct WaitForSecondsRealtime {
     float seconds = 0;
 };
 struct WaitUntil {
+    template <class F>
+    explicit WaitUntil(F& condition) : predicate(condition) {}
     std::function<bool()> predicate;
 };
 struct WaitWhile {
+    template <class F>
+    explicit WaitWhile(F& condition) : predicate(condition) {}
     std::function<bool()> predicate;
 };
 

@@ -70,7 +70,8 @@ TEST_F(RoutineTest, WaitsOfEveryKind) {
         log->push_back("next-frame " + std::to_string(Time::frameCount()));
         co_await WaitForFixedUpdate{};
         log->push_back(std::string("fixed ") + (Time::inFixedTimeStep() ? "in-step" : "outside"));
-        co_await WaitUntil{[flag] { return *flag; }};
+        auto raised = [flag] { return *flag; };
+        co_await WaitUntil(raised);
         log->push_back("until");
         co_await WaitForEndOfFrame{};
         log->push_back("end-of-frame");

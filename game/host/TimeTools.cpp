@@ -1,0 +1,44 @@
+#include "game/host/TimeTools.h"
+
+#include <memory>
+
+#include "engine/platform/Http.h"
+#include "engine/platform/LocalClock.h"
+#include "engine/platform/Prefs.h"
+#include "game/foundation/AppSettings.h"
+#include "game/host/ServerTime.h"
+
+bool TimeTools::GetTimeState(int hour) {
+    const engine::DateTime now = engine::LocalClock::Now();
+    const int d = now.day;
+    day = d;
+    const int stored = engine::Prefs::GetInt("ToolsTime");
+    engine::Prefs::SetInt("ToolsTime", d);
+    if (stored == 0) return true;
+    if (hour == 0) return d != stored;
+    if (d < stored) return false;
+    return now.hour >= hour;
+}
+
+engine::Routine TimeTools::LoadServerTime(std::function<void(int)> done) {
+    struct Answer {
+        bool finished = false;
+        engine::HttpResult result;
+    };
+    auto answer = std::make_shared<Answer>();
+    const std::string url = AppSettings::Current().timeServiceUrl;
+    if (url.empty()) {
+        answer->finished = true;
+        answer->result.isError = true;
+    } else {
+        engine::Http::Get(url, [answer](const engine::HttpResult& r) {
+            answer->result = r;
+            answer->finished = true;
+        });
+    }
+    auto answered = [answer] { return answer->finished; };
+    co_await engine::WaitUntil(answered);
+    std::optional<int> today;
+    if (!answer->result.isError) today = ServerTime::FromJson(answer->result.body).Day();
+    done(today.value_or(engine::LocalClock::Now().day));
+}
