@@ -29,7 +29,6 @@ public:
     engine::Transform* lockPos = nullptr;
     engine::GameObject* tipWindow = nullptr;
     engine::Text* tipText = nullptr;
-    engine::GameObject* settingPanel = nullptr;  // carries the settings panel's fade group
     engine::GameObject* otherPanel = nullptr;    // its direct children are the panels the back key closes
 
     // Gates.

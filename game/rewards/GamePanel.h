@@ -1,7 +1,7 @@
 #pragma once
 // GamePanel: the in-game heads-up display, reached through `instance`. The ball code, the game
 // manager, the spawner and the remote configuration write its shared fields directly and call
-// its panel openers; this is that shared surface. When it is first enabled it shows the score,
+// its panel openers; this is that shared surface. When it starts it shows the score,
 // the best score, the level and the level bar from the progress store.
 #include <cstdint>
 #include <string>
@@ -41,7 +41,7 @@ public:
     int32_t HongbaoTime = 30; // seconds between bubble red envelopes (remote "adicon")
 
     void Awake() override;
-    void OnEnable() override;
+    void Start() override;
 
     void OpenVictorPanel();
     void OpenDefeatPanel();
@@ -52,7 +52,4 @@ public:
     engine::Routine OpenPressed();
     // The host closed its level-up screen (the argument is ignored).
     void onLevelClose(const std::string& str);
-
-private:
-    bool _shownProgress = false;
 };

@@ -14,8 +14,5 @@ public:
     engine::Transform* fram = nullptr;
 
     void Awake() override;
-    void OnEnable() override;
-
-private:
-    bool _fitted = false;
+    void Start() override;
 };

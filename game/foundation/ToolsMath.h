@@ -1,0 +1,26 @@
+#pragma once
+// ToolsMath: short number text. TransUnit writes a large integer with a unit letter (16384 is
+// "16K"); the component does that to its text's number when its object is enabled.
+#include <cstdint>
+#include <string>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Text;
+}
+
+class ToolsMath : public engine::MonoBehaviour {
+public:
+    static inline engine::Ref<ToolsMath> Instance;
+
+    engine::Text* text = nullptr;
+    std::string content;
+
+    // Below 10000 the plain integer; else K, M, B or T with `decimalsNum` decimals cut, not rounded.
+    static std::string TransUnit(int64_t value, int32_t decimalsNum);
+
+    void Awake() override;
+    void OnEnable() override;
+};
