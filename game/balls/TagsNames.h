@@ -1,0 +1,22 @@
+#pragma once
+// The tag names that the collision handlers and the death zone compare objects against.
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace Constants {
+
+class TagsNames {
+public:
+    enum class Tags : uint8_t { Respawn = 0, Ball = 1 };
+
+    static constexpr const char* RESPAWN = "Respawn";
+    static constexpr const char* BALL = "Ball";
+
+    static const std::string& GetTag(Tags tag);
+
+private:
+    static const std::map<Tags, std::string>& _tags();
+};
+
+}  // namespace Constants
