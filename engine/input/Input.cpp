@@ -120,8 +120,8 @@ void Input::Poll() {
     while (!s.queue.empty() && Apply(s, s.queue.front())) s.queue.pop_front();
 }
 
-void Input::Install(void (*pump)()) {
-    Engine::hooks().pollInput = [pump] {
+void Input::Install(std::function<void()> pump) {
+    Engine::hooks().pollInput = [pump = std::move(pump)] {
         if (pump) pump();
         Poll();
     };

@@ -9,6 +9,8 @@
 // "up" in a later one, so a quick tap is never lost.
 #include <string>
 
+#include <functional>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -46,7 +48,7 @@ public:
     static void Poll();
     // Installs the frame loop's input step; `pump` (the window's event pump) runs before the queue
     // is applied. Injection installs the step without a pump when none is present.
-    static void Install(void (*pump)() = nullptr);
+    static void Install(std::function<void()> pump = {});
     // Forgets the pointer, the keys and the queue (tests, backend shutdown).
     static void Reset();
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/BuiltinSprites.h"
 
 namespace engine {
 namespace {
@@ -10,8 +11,13 @@ struct Entry {
     Sprites::Generator generator;
     std::shared_ptr<Sprite> sprite;
 };
+// The engine's own pictures are there from the first use of the registry.
 std::map<std::string, Entry>& Registry() {
-    static std::map<std::string, Entry> registry;
+    static std::map<std::string, Entry> registry = [] {
+        std::map<std::string, Entry> builtin;
+        for (auto& [name, generator] : BuiltinSprites::Generators()) builtin[name] = {std::move(generator), nullptr};
+        return builtin;
+    }();
     return registry;
 }
 }  // namespace
