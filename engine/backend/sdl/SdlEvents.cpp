@@ -1,0 +1,72 @@
+#include "engine/backend/sdl/SdlEvents.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+
+namespace engine {
+namespace {
+bool FromTouch(Uint32 which) { return which == SDL_TOUCH_MOUSEID; }
+}  // namespace
+
+void SdlEvents::Pump() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: Application::Quit(); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) _window.UpdateViewport();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && !FromTouch(e.button.which))
+                    Input::InjectPointerDown(_window.WindowToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                break;
+            case SDL_MOUSEMOTION:
+                if (!FromTouch(e.motion.which))
+                    Input::InjectPointerMove(_window.WindowToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && !FromTouch(e.button.which))
+                    Input::InjectPointerUp(_window.WindowToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int w = 0, h = 0;
+                SDL_Window* window = SDL_GetWindowFromID(e.tfinger.windowID);
+                if (window) SDL_GetWindowSize(window, &w, &h);
+                const Vec2 at = _window.WindowToScreen(e.tfinger.x * w, e.tfinger.y * h);
+                if (e.type == SDL_FINGERDOWN && _finger < 0) {
+                    _finger = e.tfinger.fingerId;
+                    Input::InjectPointerDown(at, true);
+                } else if (e.tfinger.fingerId == _finger) {
+                    if (e.type == SDL_FINGERMOTION) {
+                        Input::InjectPointerMove(at);
+                    } else if (e.type == SDL_FINGERUP) {
+                        _finger = -1;
+                        Input::InjectPointerUp(at);
+                    }
+                }
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                switch (e.key.keysym.sym) {
+                    case SDLK_ESCAPE:
+                    case SDLK_AC_BACK: Input::InjectKey(KeyCode::Escape); break;
+                    case SDLK_q: Input::InjectKey(KeyCode::Q); break;
+                    case SDLK_F11:
+                        _window.ToggleFullScreen();
+                        Input::InjectKey(KeyCode::F11);
+                        break;
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace engine

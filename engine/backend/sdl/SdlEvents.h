@@ -1,0 +1,24 @@
+#pragma once
+// SdlEvents: turns the window's events into the engine's: the left mouse button and the first
+// finger are one pointer (mouse events SDL makes up from touches are dropped, so a touch counts
+// once); Escape and the Android back key are KeyCode::Escape; Q and F11 are passed on, and F11 also
+// switches the window to and from full screen; a resized window updates the viewport; closing the
+// window asks the application to quit.
+#include <cstdint>
+
+namespace engine {
+
+class SdlWindow;
+
+class SdlEvents {
+public:
+    explicit SdlEvents(SdlWindow& window) : _window(window) {}
+    // Reads every pending event (the frame loop's input step, before Input applies its queue).
+    void Pump();
+
+private:
+    SdlWindow& _window;
+    int64_t _finger = -1;  // the finger that holds the pointer, -1 when none
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/backend/sdl/SdlWindow.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "engine/backend/sdl/SdlEvents.h"
+#include "engine/backend/sdl/SdlGraphics.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+// The largest 9:18 rectangle centred in an output of w × h pixels.
+PixelRect Letterbox(int w, int h) {
+    const int viewW = std::min(w, h / 2), viewH = viewW * 2;
+    return {(w - viewW) / 2, (h - viewH) / 2, viewW, viewH};
+}
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowSettings& settings, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot open a window (no display?): ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<SdlWindow> window(new SdlWindow());
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window->_window = SDL_CreateWindow("Pellix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                                       settings.height, flags);
+    if (!window->_window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (!settings.softwareRenderer) window->_renderer = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_ACCELERATED);
+    if (!window->_renderer) window->_renderer = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!window->_renderer) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    window->_graphics = std::make_unique<SdlGraphics>(window->_renderer, PixelRect{});
+    window->UpdateViewport();
+    window->_events = std::make_unique<SdlEvents>(*window);
+    SdlWindow* self = window.get();
+    Input::Install([self] { self->_events->Pump(); });
+    Engine::hooks().render = [self] { self->DrawFrame(); };
+    return window;
+}
+
+SdlWindow::~SdlWindow() {
+    if (_events) {
+        Engine::hooks().render = nullptr;
+        Input::Install();
+    }
+    _events.reset();
+    _graphics.reset();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+IGraphics& SdlWindow::graphics() { return *_graphics; }
+
+bool SdlWindow::fullScreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void SdlWindow::ToggleFullScreen() {
+    SDL_SetWindowFullscreen(_window, fullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    UpdateViewport();
+}
+
+void SdlWindow::UpdateViewport() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    const PixelRect view = Letterbox(w, h);
+    _graphics->SetViewport(view);
+    Screen::SetSize(view.w, view.h);
+}
+
+Vec2 SdlWindow::WindowToScreen(float x, float y) const {
+    int pointsW = 0, pointsH = 0, pixelsW = 0, pixelsH = 0;
+    SDL_GetWindowSize(_window, &pointsW, &pointsH);
+    SDL_GetRendererOutputSize(_renderer, &pixelsW, &pixelsH);
+    const float sx = pointsW > 0 ? static_cast<float>(pixelsW) / pointsW : 1;
+    const float sy = pointsH > 0 ? static_cast<float>(pixelsH) / pointsH : 1;
+    const PixelRect view = _graphics->viewport();
+    return {x * sx - view.x, view.h - (y * sy - view.y)};
+}
+
+void SdlWindow::DrawFrame() {
+    if (const int vsync = Application::VSyncCount() > 0 ? 1 : 0; vsync != _vsync) {
+        SDL_RenderSetVSync(_renderer, vsync);
+        _vsync = vsync;
+    }
+    // The bars around the viewport: clear the whole output, then draw inside the viewport.
+    SDL_RenderSetViewport(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    _graphics->SetViewport(_graphics->viewport());
+    RenderPipeline::Render(*_graphics);
+    SDL_RenderPresent(_renderer);
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// SdlWindow: the game's portrait window. The 9:18 viewport is letterboxed in the middle of the
+// window (black bars around it) and drawn at the renderer's real output size, so a high-density
+// display gets full-resolution pixels. While the window is open it is the frame loop's input and
+// render steps: each frame pumps the window's events into Input and draws the scene through the
+// render pipeline. Vertical sync follows Application::VSyncCount() (changes apply at the next frame).
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Graphics.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class SdlEvents;
+class SdlGraphics;
+
+struct SdlWindowSettings {
+    int width = 540, height = 1080;  // window size in screen points
+    bool fullScreen = false;
+    bool softwareRenderer = false;  // skip the hardware renderer
+};
+
+class SdlWindow {
+public:
+    // Opens the window and installs the frame loop's steps. Without a display (or a renderer) it
+    // returns nullptr and puts the reason, one line, in `error`.
+    static std::unique_ptr<SdlWindow> Open(const SdlWindowSettings& settings, std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    IGraphics& graphics();
+    bool fullScreen() const;
+    void ToggleFullScreen();
+    // A point of the window (screen points, origin top-left) in the viewport's screen space
+    // (pixels, origin bottom-left).
+    Vec2 WindowToScreen(float x, float y) const;
+    // After the window changed size: the viewport and Screen follow.
+    void UpdateViewport();
+
+private:
+    SdlWindow() = default;
+    void DrawFrame();
+
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<SdlGraphics> _graphics;
+    std::unique_ptr<SdlEvents> _events;
+    int _vsync = -1;
+};
+
+}  // namespace engine
