@@ -1,0 +1,109 @@
+#include "engine/ui/EventSystem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+namespace {
+
+struct State {
+    Ref<Selectable> pressed;
+    Ref<Selectable> selected;
+    int64_t lastFrame = -1;
+};
+State& S() {
+    static State state;
+    return state;
+}
+
+// Collects the hits under one object in drawing order (the last one is on top).
+void Collect(Transform* t, Vec2 p, std::vector<Graphic*>& hits) {
+    GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy()) return;
+    bool childrenReachable = true;
+    for (auto& c : go->components()) {
+        if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->enabled() && !group->blocksRaycasts)
+            return;
+        if (auto* mask = dynamic_cast<RectMask2D*>(c.get()); mask && mask->enabled() && !mask->Contains(p))
+            childrenReachable = false;
+    }
+    for (auto& c : go->components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && g->raycastTarget && g->HitTest(p))
+            hits.push_back(g);
+    if (!childrenReachable) return;
+    for (Transform* child : t->children()) Collect(child, p, hits);
+}
+
+}  // namespace
+
+std::vector<Graphic*> EventSystem::RaycastAll(Vec2 screen) {
+    std::vector<Graphic*> all;
+    for (Canvas* canvas : Canvas::ActiveCanvases()) {
+        canvas->FitToScreen();
+        std::vector<Graphic*> hits;
+        Collect(canvas->transform(), screen, hits);
+        all.insert(all.end(), hits.rbegin(), hits.rend());
+    }
+    return all;
+}
+
+Graphic* EventSystem::RaycastTop(Vec2 screen) {
+    const std::vector<Graphic*> hits = RaycastAll(screen);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+bool EventSystem::IsPointerOverUIObject() { return RaycastTop(Input::mousePosition().xy()) != nullptr; }
+
+Selectable* EventSystem::HandlerFor(Graphic* hit) {
+    for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent()) {
+        for (auto& c : t->gameObject()->components())
+            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->isActiveAndEnabled()) return s;
+        if (t->gameObject()->GetComponent<Canvas>()) break;
+    }
+    return nullptr;
+}
+
+Selectable* EventSystem::currentSelected() { return S().selected.Get(); }
+
+void EventSystem::SetSelected(Selectable* selectable) {
+    State& s = S();
+    Selectable* before = s.selected.Get();
+    if (before == selectable) return;
+    s.selected = selectable;
+    if (before) before->Deselect();
+    if (selectable) selectable->Select();
+}
+
+void EventSystem::ProcessFrame() {
+    State& s = S();
+    if (s.lastFrame == Time::frameCount()) return;
+    s.lastFrame = Time::frameCount();
+    const Vec2 p = Input::mousePosition().xy();
+
+    if (Input::GetMouseButtonDown(0)) {
+        Selectable* target = HandlerFor(RaycastTop(p));
+        if (target && !target->IsInteractable()) target = nullptr;
+        SetSelected(target);
+        s.pressed = target;
+        if (target) target->PointerDown(p);
+    }
+    Selectable* pressed = s.pressed.Get();
+    if (!pressed) return;
+    if (Input::GetMouseButton(0)) pressed->Drag(p);
+    if (Input::GetMouseButtonUp(0)) {
+        s.pressed = nullptr;
+        pressed->PointerUp(p);
+        if (HandlerFor(RaycastTop(p)) == pressed) pressed->Click();
+    }
+}
+
+void EventSystem::Reset() { S() = State{}; }
+
+}  // namespace engine
