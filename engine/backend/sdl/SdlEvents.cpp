@@ -51,12 +51,20 @@ void SdlEvents::Pump() {
                 }
                 break;
             }
+            case SDL_TEXTINPUT: Input::InjectText(e.text.text); break;
+            case SDL_TEXTEDITING: Input::InjectComposition(e.edit.text); break;
             case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_BACKSPACE) {  // held, it keeps deleting
+                    Input::InjectKey(KeyCode::Backspace);
+                    break;
+                }
                 if (e.key.repeat) break;
                 switch (e.key.keysym.sym) {
                     case SDLK_ESCAPE:
                     case SDLK_AC_BACK: Input::InjectKey(KeyCode::Escape); break;
                     case SDLK_q: Input::InjectKey(KeyCode::Q); break;
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER: Input::InjectKey(KeyCode::Return); break;
                     case SDLK_F11:
                         _window.ToggleFullScreen();
                         Input::InjectKey(KeyCode::F11);

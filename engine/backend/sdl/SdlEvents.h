@@ -2,7 +2,8 @@
 // SdlEvents: turns the window's events into the engine's: the left mouse button and the first
 // finger are one pointer (mouse events SDL makes up from touches are dropped, so a touch counts
 // once); Escape and the Android back key are KeyCode::Escape; Q and F11 are passed on, and F11 also
-// switches the window to and from full screen; a resized window updates the viewport; closing the
+// switches the window to and from full screen; typed text, the IME's composition, Backspace (with
+// its repeats) and Return go to the text fields; a resized window updates the viewport; closing the
 // window asks the application to quit.
 #include <cstdint>
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Fonts.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,7 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer, PixelRect viewport) : _renderer
 
 SdlGraphics::~SdlGraphics() {
     Sprites::ForgetGraphics(*this);
+    Fonts::ForgetGraphics(*this);
     for (auto& [id, texture] : _textures) SDL_DestroyTexture(texture);
 }
 
