@@ -3,9 +3,8 @@
 // the current target, and the over-line across the top of the box that ends the game when a
 // ball rests against it.
 #include "engine/core/Ref.h"
+#include "game/balls/Ball.h"
 #include "game/foundation/SingletonBehaviourGeneric.h"
-
-class Ball;
 
 class GameFieldManager : public SingletonBehaviourGeneric<GameFieldManager> {
 public:

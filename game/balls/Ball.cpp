@@ -1,0 +1,380 @@
+#include "game/balls/Ball.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/balls/EntityPool.h"
+#include "game/balls/NumberLabel.h"
+#include "game/foundation/Yielders.h"
+#include "game/gameflow/GameDate.h"
+#include "game/gameflow/GameFieldManager.h"
+#include "game/gameflow/GameManager.h"
+#include "game/gameflow/InputListener.h"
+#include "game/gameflow/ItemSpawner.h"
+#include "game/host/BrevantUtility.h"
+#include "game/rewards/GamePanel.h"
+#include "game/shell/AudioManager.h"
+
+using engine::Vec3;
+
+namespace {
+
+constexpr int32_t kMergeScore = 10;
+constexpr const char* kMergeShake = "70";
+
+Ball* AsBall(IMatchableItem<uint32_t>* item) { return dynamic_cast<Ball*>(item); }
+
+void ShowChild(engine::Transform* parent, int index, bool active) {
+    if (parent && index < parent->childCount()) parent->GetChild(index)->gameObject()->SetActive(active);
+}
+
+}  // namespace
+
+// ---- Binding -------------------------------------------------------------------------------
+
+void Ball::UpdateData(uint32_t criteria) {
+    if (criteria != 0) {
+        SetData(std::make_unique<BallMatchableData>(criteria));
+        _initialName = gameObject()->name();
+    } else {
+        if (!Record()) return;
+        previousColor = Record()->color;
+        Record()->UpdateData();
+    }
+    const BallMatchableData& record = *Record();
+    if (label) {
+        label->SetText(std::to_string(record.criteria));
+        label->gameObject()->SetActive(true);
+    }
+    if (spriteRenderer) spriteRenderer->color = record.color;
+    gameObject()->SetName(_initialName + std::to_string(record.criteria));
+    thisIsMatched = record.IsMatched();
+    thisIndex = static_cast<int32_t>(record.criteria);
+    UpdateLocalScale(record.localScale);
+}
+
+engine::Transform* Ball::Picture() const {
+    engine::Transform* root = gameObject()->transform();
+    return root->childCount() > PICTURE_CHILD ? root->GetChild(PICTURE_CHILD) : nullptr;
+}
+
+engine::TrailRenderer* Ball::Trail() const {
+    engine::Transform* picture = Picture();
+    return picture ? picture->gameObject()->GetComponent<engine::TrailRenderer>() : nullptr;
+}
+
+// ---- Lifecycle, press and release ----------------------------------------------------------
+
+void Ball::OnEnable() {
+    _releaseToken = InputListener::OnRelease.Subscribe([this] { OnRelease(); });
+    _pressToken = InputListener::OnPress.Subscribe([this](Vec3 pos) { OnPressed(pos); });
+}
+
+void Ball::OnDisable() {
+    InputListener::OnRelease.Unsubscribe(_releaseToken);
+    InputListener::OnPress.Unsubscribe(_pressToken);
+    SetDefaultState();
+}
+
+void Ball::SetDefaultState() {
+    SwitchPhysics(true);
+    _matchedBall = nullptr;
+    SetData(nullptr);
+    SetLineRendererActive(false);
+}
+
+void Ball::SwitchPhysics(bool state) {
+    if (collisionHandler) collisionHandler->SwitchPhysics(state);
+}
+
+void Ball::SetLineRendererActive(bool state) {
+    if (lineRenderer) lineRenderer->SetEnabled(state);
+}
+
+void Ball::ColourAimLine(Ball* held) const {
+    engine::Transform* picture = held->Picture();
+    auto* renderer = picture ? picture->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!renderer) return;
+    const engine::Color c = renderer->color;
+    if (held->lineRenderer) held->lineRenderer->SetColor(c);
+    if (engine::TrailRenderer* trail = held->Trail()) trail->startColor = trail->endColor = c;
+}
+
+void Ball::OnPressed(Vec3) {
+    GameManager* manager = GameManager::Instance();
+    ItemSpawner* spawner = ItemSpawner::Instance();
+    if (!manager || !manager->canPressed || !spawner) return;
+    ball = spawner->newBall;
+    Ball* held = ball ? ball->GetComponent<Ball>() : nullptr;
+    if (!held || !manager->lineCanShow) return;
+    held->SetLineRendererActive(true);
+    ColourAimLine(held);
+}
+
+void Ball::OnRelease() {
+    GameManager* manager = GameManager::Instance();
+    ItemSpawner* spawner = ItemSpawner::Instance();
+    if (!manager || !spawner || !spawner->isRelease || !manager->canPressed) return;
+    manager->canPressed = false;
+    if (GameFieldManager* field = GameFieldManager::Instance(); field && field->overLine)
+        field->overLine->SetActive(false);
+    manager->canProP = false;
+    ball = spawner->newBall;
+    Ball* held = ball ? ball->GetComponent<Ball>() : nullptr;
+    if (!held) return;
+    if (manager->lineCanShow) ColourAimLine(held);
+    held->SetLineRendererActive(false);
+    StartCoroutine(TrailOffLater());
+    manager->lineCanShow = false;
+    if (held->Is10tBall()) {
+        manager->canPressed = false;
+        if (held->collisionHandler && held->collisionHandler->myBody) held->collisionHandler->myBody->SetMass(T10_BALL_MASS);
+        spawner->StartCoroutine(spawner->Destory10tBall());
+    }
+}
+
+// The routine belongs to this ball: if it is disabled within the second, the trail stays on.
+engine::Routine Ball::TrailOffLater() {
+    co_await Yielders::WaitForSeconds(1);
+    if (!ball) co_return;
+    engine::Transform* root = ball->transform();
+    if (root->childCount() <= PICTURE_CHILD) co_return;
+    if (auto* trail = root->GetChild(PICTURE_CHILD)->gameObject()->GetComponent<engine::TrailRenderer>())
+        trail->SetEnabled(false);
+}
+
+// ---- Merge dispatch ------------------------------------------------------------------------
+
+void Ball::OnMatch(IMatchableItem<uint32_t>* matchedObject) {
+    if (Ball* other = AsBall(matchedObject)) MatchBalls(other);
+}
+
+void Ball::OnMatch2(IMatchableItem<uint32_t>* matchedObject) {
+    if (Ball* other = AsBall(matchedObject)) MatchBalls2(other);
+}
+
+void Ball::OnMatch3(IMatchableItem<uint32_t>* matchedObject) {
+    if (Ball* other = AsBall(matchedObject)) MatchBalls3(other);
+}
+
+// A ball that is itself in a merge starts no second one: otherwise the partner of a running
+// merge could freeze a third ball, which then hangs matched in the air for good when the
+// partner is given back to the pool.
+bool Ball::IsInvalidMatch(const Ball* other) const {
+    if (!Record() || !other->Record()) return true;
+    if (other->Record()->IsMatched() || Record()->IsMatched()) return true;
+    if (_matchedBall && _matchedBall.Get() != other) return true;
+    return transform()->position().y - other->transform()->position().y < -HEIGHT_DIFFERENCE;
+}
+
+void Ball::Match(Ball* other) {
+    _matchedBall = other;
+    other->Record()->SetIsMatched(true);
+    other->SwitchPhysics(false);
+    SwitchPhysics(false);
+    Record()->SetIsMatched(true);
+}
+
+void Ball::MatchBalls(Ball* other) {
+    if (IsInvalidMatch(other)) return;
+    Match(other);
+    MergeRewards();
+    MoveTowardsOther(other, false);
+}
+
+void Ball::MatchBalls2(Ball* other) {
+    if (!Record() || !other->Record()) return;
+    Match(other);
+    MergeRewards();
+    MoveTowardsOther(other, true);
+    if (GamePanel* hud = GamePanel::instance.Get()) hud->isPropball = false;
+}
+
+void Ball::MatchBalls3(Ball* other) {
+    if (IsInvalidMatch(other)) return;
+    Match(other);
+    BrevantUtility::SendShakeEvent(kMergeShake);
+    if (GamePanel* hud = GamePanel::instance.Get()) hud->isPropball = false;
+    HBMoveTowardsOther(other, false);
+}
+
+void Ball::MergeRewards() {
+    GameDate* date = GameDate::instance.Get();
+    GamePanel* hud = GamePanel::instance.Get();
+    GameManager* manager = GameManager::Instance();
+    if (!date || !hud || !manager) {
+        engine::LogWarning("Ball: a merge without progress record, HUD or game manager scores nothing");
+        return;
+    }
+    date->score += kMergeScore;
+    BrevantUtility::SendShakeEvent(kMergeShake);
+    if (hud->scoreText) hud->scoreText->text = "当前积分" + std::to_string(date->score);
+    manager->adCount += 1;
+    if (hud->levelProcess) {
+        hud->levelProcess->SetFillAmount(hud->levelProcess->fillAmount() + manager->xpValue);
+        engine::Prefs::SetFloat("LevelProcess", hud->levelProcess->fillAmount());
+        if (hud->levelProcess->fillAmount() >= 1) {
+            date->level += 1;
+            engine::Prefs::SetInt("Level", date->level);
+            if (hud->levelTxt) hud->levelTxt->text = std::to_string(date->level);
+        }
+    }
+    engine::Prefs::SetInt("Score", date->score);
+    if (date->score >= date->highestScore) {
+        if (hud->highestScoreText) hud->highestScoreText->text = std::to_string(date->score);
+        date->highestScore = date->score;
+        engine::Prefs::SetInt("HighestScore", date->highestScore);
+    }
+    if (hud->ADconfig != 0 && manager->adCount != 0 && manager->adCount % hud->ADconfig == 0) {
+        StartCoroutine(RedEnvelopeCue());
+        engine::LogInfo("展示红包!!!!");
+    }
+}
+
+engine::Routine Ball::RedEnvelopeCue() {
+    co_await Yielders::WaitForSeconds(0.3f);
+    if (GameManager* manager = GameManager::Instance()) manager->StartHB();
+}
+
+// ---- The move and its end ------------------------------------------------------------------
+
+// Plays the merge sound and effect and flies the mover onto the other ball; returns the mover.
+Ball* Ball::FlyTogether(Ball* other, bool isColor) {
+    const engine::Vec2 scale = Record()->localScale;
+    const Vec3 fxScale{scale.x + 0.25f, scale.y + 0.25f, 0};
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayFxSound(AudioFxTypes::Collapse);
+    Ball* mover = isColor ? other : this;
+    Ball* stay = isColor ? this : other;
+    mover->SpawnMatchVfx(fxScale, stay->transform()->position());
+    return mover;
+}
+
+void Ball::MoveTowardsOther(Ball* other, bool isColor) {
+    Ball* mover = FlyTogether(other, isColor);
+    const Vec3 destination = (isColor ? this : other)->transform()->position();
+    engine::Ref<Ball> self = this;
+    engine::Tweens::DOMove(mover->transform(), destination, moveTowardsDuration)
+        .SetEase(engine::Ease::InOutStrong)
+        .OnComplete([self, isColor] {
+            if (Ball* survivor = self.Get()) survivor->OnMoveAnimationComplete(isColor);
+        });
+}
+
+void Ball::HBMoveTowardsOther(Ball* other, bool isColor) {
+    Ball* mover = FlyTogether(other, isColor);
+    const Vec3 destination = (isColor ? this : other)->transform()->position();
+    engine::Ref<Ball> self = this;
+    engine::Ref<Ball> partner = other;
+    engine::Tweens::DOMove(mover->transform(), destination, moveTowardsDuration)
+        .SetEase(engine::Ease::InOutStrong)
+        .OnComplete([self, partner, isColor] {
+            if (isColor) {
+                if (Ball* survivor = self.Get()) survivor->OnMoveAnimationComplete(true);
+                return;
+            }
+            if (self) engine::Object::Destroy(self->gameObject());
+            if (partner) engine::Object::Destroy(partner->gameObject());
+        });
+}
+
+void Ball::OnMoveAnimationComplete(bool isColor) {
+    GamePanel* hud = GamePanel::instance.Get();
+    if (hud && hud->levelProcess && hud->levelProcess->fillAmount() == 1) {
+        hud->levelProcess->SetFillAmount(0);
+        engine::Prefs::SetFloat("LevelProcess", 0);
+        StartCoroutine(OpenLevelPanelLater());
+    }
+    UpdateData(0);
+    canMatch = true;
+    if (IsCompleteCondition()) StartCoroutine(ContinueGame());
+    else if (!isColor) ChangeScale();
+    if (!Record()) return;
+    if (ItemSpawner* spawner = ItemSpawner::Instance()) spawner->UpdateMaxSpawnedCriteria(Record()->criteria);
+    PushMatchedBallBackToPool();
+    ResetBallState();
+    SwitchPhysics(true);
+}
+
+engine::Routine Ball::OpenLevelPanelLater() {
+    co_await Yielders::WaitForSeconds(0.5f);
+    if (GamePanel* hud = GamePanel::instance.Get()) hud->OpenLevelPanel();
+}
+
+bool Ball::IsCompleteCondition() const {
+    const GameManager* manager = GameManager::Instance();
+    return Record() && manager && Record()->criteria >= manager->targetCriteria;
+}
+
+void Ball::PushMatchedBallBackToPool() {
+    Ball* partner = _matchedBall.Get();
+    if (!partner) return;
+    if (engine::TrailRenderer* trail = partner->Trail()) trail->SetEnabled(true);
+    partner->canMatch = true;
+    if (partner->IsColorBall()) {
+        partner->colorBall->gameObject()->SetActive(false);
+        ShowChild(partner->Picture(), LABEL_CHILD, true);
+    } else if (partner->Is10tBall()) {
+        partner->t10Ball->gameObject()->SetActive(false);
+        ShowChild(partner->Picture(), LABEL_CHILD, true);
+    }
+    partner->gameObject()->SetName(_initialName);
+    EntityPool::PushBackEntity(partner->gameObject());
+}
+
+void Ball::ResetBallState() {
+    if (Record()) Record()->SetIsMatched(false);
+    _matchedBall = nullptr;
+}
+
+void Ball::ChangeScale() {
+    engine::Transform* picture = Picture();
+    if (!picture) return;
+    const Vec3 s = picture->localScale();
+    const engine::AnimationCurve curve = animationCurve;
+    engine::Tweens::DOScale(picture, {0.5f * s.x, 1.5f * s.y, 1}, 0.07f).SetEase(curve).OnComplete([picture, s, curve] {
+        engine::Tweens::DOScale(picture, {1.2f * s.x, 0.8f * s.y, 1}, 0.14f).SetEase(curve).OnComplete([picture, s, curve] {
+            engine::Tweens::DOScale(picture, s, 0.07f).SetEase(curve);
+        });
+    });
+}
+
+// ---- Target reached ------------------------------------------------------------------------
+
+engine::Routine Ball::ContinueGame() {
+    GameManager* manager = GameManager::Instance();
+    engine::Transform* picture = Picture();
+    if (!manager || !picture) co_return;
+    const Vec3 s = picture->localScale();
+    if (auto* collider = picture->gameObject()->GetComponent<engine::CircleCollider2D>()) engine::Object::Destroy(collider);
+    if (engine::Rigidbody2D* body = collisionHandler ? collisionHandler->myBody : nullptr) {
+        body->SetMass(0);
+        body->SetGravityScale(0);
+        body->SetSimulated(false);
+    }
+    engine::Transform* root = transform();
+    const Vec3 middle = manager->middlePos ? manager->middlePos->position() : root->position();
+    const engine::Ref<engine::Transform> lockPos = manager->lockPos;
+    const engine::AnimationCurve curve = animationCurve;
+    engine::Tweens::DOMove(root, middle, 1).SetEase(engine::Ease::InOutStrong).OnComplete([root, picture, s, curve, lockPos] {
+        engine::Tweens::DOScale(picture, {0.7f, 0.7f, 0.7f}, 0.5f).SetEase(curve).OnComplete([root, picture, s, curve, lockPos] {
+            engine::Tweens::DOScale(picture, s, 0.5f).SetEase(curve).OnComplete([root, lockPos] {
+                if (lockPos) engine::Tweens::DOMove(root, lockPos->position(), 1).SetEase(engine::Ease::InOutStrong);
+            });
+        });
+    });
+    co_await Yielders::WaitForSeconds(3);
+    if (GamePanel* hud = GamePanel::instance.Get()) hud->OpenVictorPanel();
+    if (GameManager* live = GameManager::Instance()) live->CompleteTarget();
+    engine::Object::Destroy(gameObject());
+}

@@ -1,0 +1,99 @@
+#pragma once
+// Ball: the game's one matchable item. It lives through the entity pool: taken out bound to a
+// criteria, held at the drop point, aimed, released, falling; merged, removed or parked; back in
+// the pool with no record, no partner and physics on.
+//
+// Merges (decided by MatchableItemGeneric::OnCollisionDetected):
+// - ordinary (OnMatch): equal numbers; the ball whose test ran first flies onto the other in
+//   moveTowardsDuration, steps up there, scores and squashes; the partner goes back to the pool;
+// - colour (OnMatch2): a colour ball flies onto the touched ball, which steps up in place;
+// - red-envelope pair (OnMatch3): both fly together and are destroyed, without score.
+// A merge that makes the target kind runs the target-reached sequence instead of the squash: the
+// ball flies to the middle, pulses, flies to the target's place, and 3 s after it began the
+// victory panel opens and the ball is destroyed.
+//
+// A contact is refused while the touching ball is already in a merge, while this ball holds
+// another partner or is itself in a merge, and when this ball sits more than HEIGHT_DIFFERENCE
+// below the other (the upper ball comes down instead).
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/AnimationCurve.h"
+#include "game/balls/BallMatchableData.h"
+#include "game/balls/CollisionHandlerNumeric.h"
+#include "game/balls/MatchableItemGeneric.h"
+
+namespace engine {
+class LineRenderer;
+class TrailRenderer;
+}  // namespace engine
+
+class Ball : public MatchableItemGeneric<uint32_t> {
+public:
+    static constexpr float HEIGHT_DIFFERENCE = 2.0f;
+    static constexpr float T10_BALL_MASS = 200;  // a released 10t ball shoves the others aside
+    static constexpr int PICTURE_CHILD = 0;
+    static constexpr int LABEL_CHILD = 3;  // of the picture child; booster balls hide it
+
+    CollisionHandlerNumeric* collisionHandler = nullptr;
+    engine::LineRenderer* lineRenderer = nullptr;  // the aim line under the held ball
+    float moveTowardsDuration = 0.5f;
+    engine::AnimationCurve animationCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    engine::Ref<engine::GameObject> ball;  // the held ball as seen at the last press or release
+    int32_t thisIndex = 0;                 // the record's criteria, for inspection
+    bool thisIsMatched = false;            // the record's merge flag at the last UpdateData
+
+    CollisionHandlerGeneric<uint32_t>* CollisionHandler() const override { return collisionHandler; }
+    void OnMatch(IMatchableItem<uint32_t>* matchedObject) override;
+    void OnMatch2(IMatchableItem<uint32_t>* matchedObject) override;
+    void OnMatch3(IMatchableItem<uint32_t>* matchedObject) override;
+    // Binds a criteria (a new record; the object is renamed template name + number) or, with 0,
+    // steps the bound record up; then refreshes label, colour, name and picture scale.
+    void UpdateData(uint32_t criteria) override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The ball's kind record; nullptr while it is bound to none.
+    BallMatchableData* Record() const { return static_cast<BallMatchableData*>(Data()); }
+    engine::Transform* Picture() const;
+    engine::TrailRenderer* Trail() const;
+
+    void SwitchPhysics(bool state);
+    void SetLineRendererActive(bool state);
+
+    // Every enabled ball hears press and release and acts on the spawner's held ball; the gates
+    // make the work happen once.
+    void OnPressed(engine::Vec3 pos);
+    void OnRelease();
+
+    void MatchBalls(Ball* other);
+    void MatchBalls2(Ball* other);
+    void MatchBalls3(Ball* other);
+    void MoveTowardsOther(Ball* other, bool isColor);
+    void HBMoveTowardsOther(Ball* other, bool isColor);
+    void OnMoveAnimationComplete(bool isColor);
+    void PushMatchedBallBackToPool();
+    void ResetBallState();
+    void ChangeScale();
+    bool IsCompleteCondition() const;
+
+private:
+    bool IsInvalidMatch(const Ball* other) const;
+    void Match(Ball* other);
+    void MergeRewards();
+    void ColourAimLine(Ball* held) const;
+    void SetDefaultState();
+    Ball* FlyTogether(Ball* other, bool isColor);
+
+    engine::Routine ContinueGame();
+    engine::Routine OpenLevelPanelLater();
+    engine::Routine RedEnvelopeCue();
+    engine::Routine TrailOffLater();
+
+    engine::Ref<Ball> _matchedBall;
+    std::string _initialName;
+    engine::EventToken _pressToken = 0, _releaseToken = 0;
+};

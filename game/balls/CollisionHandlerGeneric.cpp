@@ -1,0 +1,70 @@
+#include "game/balls/CollisionHandlerGeneric.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/balls/MatchableItemGeneric.h"
+#include "game/gameflow/InputController.h"
+#include "game/host/BrevantUtility.h"
+#include "game/rewards/GamePanel.h"
+
+template <class T>
+void CollisionHandlerGeneric<T>::SwitchPhysics(bool state) {
+    if (!myBody) return;
+    myBody->SetIsKinematic(!state);
+    myBody->SetGravityScale(state ? gravityScale : 0);
+    myBody->SetVelocity({0, 0});
+}
+
+template <class T>
+void CollisionHandlerGeneric<T>::SwitchPhysicsSimulation(bool state) {
+    if (myBody) myBody->SetGravityScale(state ? gravityScale : 0);
+}
+
+template <class T>
+void CollisionHandlerGeneric<T>::MoveToPosition(engine::Vec3 initialBodyPosition, engine::Vec3 newPositionOffset) {
+    if (!myBody) return;
+    const float chase = initialBodyPosition.x + newPositionOffset.x - myBody->position().x;
+    myBody->SetVelocity({chase * InputController::Sensitivity() * engine::Time::fixedDeltaTime(), 0});
+}
+
+template <class T>
+void CollisionHandlerGeneric<T>::OnCollisionEnter2D(engine::Collision2D& collision) {
+    ProcessCollision(collision);
+}
+
+template <class T>
+void CollisionHandlerGeneric<T>::OnCollisionStay2D(engine::Collision2D& collision) {
+    ProcessCollision(collision);
+    // Opening the panel again while it is open changes nothing.
+    if (collision.gameObject()->name() == OVER_LINE && GamePanel::instance) GamePanel::instance->OpenDefeatPanel();
+}
+
+template <class T>
+void CollisionHandlerGeneric<T>::OnCollisionExit2D(engine::Collision2D& collision) {
+    if (!isCollistion || collision.collider()->gameObject()->name() == FRAMES) return;
+    ++collistionIndex;
+    const int32_t strength = baseIndex - 10 * collistionIndex;
+    if (strength > 0) BrevantUtility::SendShakeEvent(std::to_string(strength));
+}
+
+template <class T>
+void CollisionHandlerGeneric<T>::ProcessCollision(engine::Collision2D& other) {
+    IMatchableItem<T>* item = nullptr;
+    if (_matchable && TryGetIMatchable(other, item) && item) _matchable->OnCollisionDetected(item);
+}
+
+template <class T>
+bool CollisionHandlerGeneric<T>::TryGetIMatchable(engine::Collision2D& other, IMatchableItem<T>*& otherMatchable) const {
+    engine::GameObject* body = other.gameObject();
+    otherMatchable = nullptr;
+    if (!body->CompareTag(Constants::TagsNames::GetTag(comparingTag))) return false;
+    otherMatchable = body->GetComponent<IMatchableItem<T>>();
+    return true;
+}
+
+template class CollisionHandlerGeneric<uint32_t>;

@@ -1,0 +1,51 @@
+#include "game/balls/NumberLabel.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "engine/core/Transform.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/Sprite.h"
+#include "game/balls/BallSprites.h"
+
+namespace {
+
+// Glyphs overlap by their outline, so the advance is narrower than the cell.
+constexpr float kAdvance = 0.58f;  // of the glyph height
+constexpr float kCellAspect = static_cast<float>(BallSprites::GLYPH_WIDTH) / BallSprites::GLYPH_HEIGHT;
+
+}  // namespace
+
+void NumberLabel::Render(engine::RenderContext& context) {
+    if (_text.empty() || color.a <= 0) return;
+    if (!_strip) _strip = engine::Sprites::Get(BallSprites::DIGITS);
+    if (!_strip) return;
+    std::string glyphs;
+    for (char c : _text)
+        if (BallSprites::GlyphIndex(c) >= 0) glyphs += c;
+    if (glyphs.empty()) return;
+
+    const float count = static_cast<float>(glyphs.size());
+    const float h = std::min(height, maxWidth / ((count - 1) * kAdvance + kCellAspect));
+    const float w = h * kCellAspect, advance = h * kAdvance;
+    const float cells = static_cast<float>(std::strlen(BallSprites::GLYPHS));
+    const engine::Transform* placement = transform();
+    engine::GeometryBatch& batch = context.batch();
+    const int base = batch.Begin(_strip->TextureFor(context.graphics()));
+    float left = -((count - 1) * advance + w) / 2;
+    int vertex = base;
+    for (char c : glyphs) {
+        const float u0 = BallSprites::GlyphIndex(c) / cells, u1 = u0 + 1 / cells;
+        auto corner = [&](float x, float y, float u, float v) {
+            batch.PushVertex({context.ToPixels(placement->TransformPoint({x, y, 0})), color, {u, v}});
+        };
+        corner(left, h / 2, u0, 0);
+        corner(left + w, h / 2, u1, 0);
+        corner(left + w, -h / 2, u1, 1);
+        corner(left, -h / 2, u0, 1);
+        batch.PushQuad(vertex, vertex + 1, vertex + 2, vertex + 3);
+        vertex += 4;
+        left += advance;
+    }
+}

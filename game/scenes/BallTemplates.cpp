@@ -1,0 +1,135 @@
+#include "game/scenes/BallTemplates.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "game/balls/Ball.h"
+#include "game/balls/BallSprites.h"
+#include "game/balls/NumberLabel.h"
+#include "game/balls/ParticleSystemManager.h"
+#include "game/balls/TagsNames.h"
+
+using namespace engine;
+
+namespace {
+
+// The engine's "ball" picture is 2.2 world units across at scale 1.
+constexpr float kBallRadius = 1.1f;
+constexpr float kAimLineLength = 14;  // reaches the floor from the drop point at any ball size
+
+// Drawing order on the field: aim line, trail, ball, marker, number, effects.
+enum Order { kAimLine = -2, kTrail = -1, kPicture = 0, kMarker = 1, kNumber = 2, kEffect = 5 };
+
+SpriteRenderer* Marker(const char* name, const char* sprite, Transform* picture) {
+    GameObject* marker = GameObject::Create(name, picture);
+    auto* renderer = marker->AddComponent<SpriteRenderer>();
+    renderer->SetSprite(sprite);
+    renderer->sortingOrder = kMarker;
+    marker->SetActive(false);
+    return renderer;
+}
+
+GameObject* BuildBall() {
+    const std::string& ballTag = Constants::TagsNames::GetTag(Constants::TagsNames::Tags::Ball);
+    GameObject* root = GameObject::Create("Ball");
+    root->SetTag(ballTag);
+    auto* body = root->AddComponent<Rigidbody2D>();
+    auto* handler = root->AddComponent<CollisionHandlerNumeric>();
+    handler->myBody = body;
+
+    // The aim line hangs straight down from the held ball, in the ball's own space.
+    auto* line = root->AddComponent<LineRenderer>();
+    line->useWorldSpace = false;
+    line->SetPositions({{0, 0, 0}, {0, -kAimLineLength, 0}});
+    line->startWidth = line->endWidth = 0.05f;
+    line->sortingOrder = kAimLine;
+    line->SetEnabled(false);
+
+    GameObject* picture = GameObject::Create("Picture", root->transform());
+    picture->SetTag(ballTag);
+    picture->transform()->SetLocalScale({0.25f, 0.25f, 1});
+    auto* renderer = picture->AddComponent<SpriteRenderer>();
+    renderer->SetSprite("ball");
+    renderer->sortingOrder = kPicture;
+    auto* trail = picture->AddComponent<TrailRenderer>();
+    trail->time = 0.35f;
+    trail->startWidth = 0.35f;
+    trail->endWidth = 0;
+    trail->minVertexDistance = 0.05f;
+    trail->sortingOrder = kTrail;
+    picture->AddComponent<CircleCollider2D>()->SetRadius(kBallRadius);
+
+    auto* ball = root->AddComponent<Ball>();
+    ball->collisionHandler = handler;
+    ball->lineRenderer = line;
+    ball->spriteRenderer = renderer;
+    ball->colorBall = Marker("ColorBall", BallSprites::COLOR_MARKER, picture->transform());
+    ball->t10Ball = Marker("T10Ball", BallSprites::T10_MARKER, picture->transform());
+    ball->hBBall = Marker("HBBall", BallSprites::HB_MARKER, picture->transform());
+    GameObject* label = GameObject::Create("Label", picture->transform());
+    ball->label = label->AddComponent<NumberLabel>();
+    ball->label->sortingOrder = kNumber;
+    return root;
+}
+
+ParticleSystem* Emitter(GameObject* object, const char* sprite) {
+    auto* emitter = object->AddComponent<ParticleSystem>();
+    emitter->SetSprite(sprite);
+    emitter->sortingOrder = kEffect;
+    return emitter;
+}
+
+// A burst of stone chips with a few glints, sized for a scale of 1; the merge scales it to the ball.
+GameObject* BuildRockHit() {
+    GameObject* root = GameObject::Create("CFX2_RockHit");
+    ParticleSystem* chips = Emitter(root, "softdot");
+    chips->main.duration = 0.6f;
+    chips->main.startLifetime = {0.35f, 0.7f};
+    chips->main.startSpeed = {4, 9};
+    chips->main.startSize = {0.3f, 0.7f};
+    chips->main.gravityModifier = 0.6f;
+    chips->emission.burstCount = 26;
+    chips->shape.radius = kBallRadius;
+
+    GameObject* glints = GameObject::Create("Glints", root->transform());
+    ParticleSystem* sparks = Emitter(glints, "spark");
+    sparks->main.duration = 0.5f;
+    sparks->main.startLifetime = {0.25f, 0.5f};
+    sparks->main.startSpeed = {1, 3};
+    sparks->main.startSize = {0.25f, 0.5f};
+    sparks->main.scalingMode = ParticleSystemScalingMode::Hierarchy;
+    sparks->emission.burstCount = 8;
+    sparks->shape.radius = 0.5f;
+
+    root->AddComponent<ParticleSystemManager>()->targets = {chips, sparks};
+    return root;
+}
+
+// Golden stars rising from the target ball.
+GameObject* BuildMagicPoof() {
+    GameObject* root = GameObject::Create("CFX_MagicPoof");
+    ParticleSystem* stars = Emitter(root, "spark");
+    stars->main.duration = 1.2f;
+    stars->main.startLifetime = {0.8f, 1.5f};
+    stars->main.startSpeed = {1, 4};
+    stars->main.startSize = {0.3f, 0.9f};
+    stars->main.startColor = {Color(1, 0.82f, 0.3f), Color::white()};
+    stars->main.gravityModifier = -0.15f;
+    stars->emission.burstCount = 40;
+    stars->shape.radius = 0.6f;
+    return root;
+}
+
+}  // namespace
+
+void RegisterBallTemplates() {
+    BallSprites::Register();
+    Resources::Register("Prefabs/Ball", BuildBall);
+    Resources::Register("Prefabs/CFX2_RockHit", BuildRockHit);
+    Resources::Register("Prefabs/CFX_MagicPoof", BuildMagicPoof);
+}
