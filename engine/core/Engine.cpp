@@ -12,6 +12,7 @@
 #include "engine/platform/NativeHost.h"
 #include "engine/platform/Prefs.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 namespace {
@@ -86,6 +87,7 @@ void Engine::Frame(double unscaled) {
 void Engine::Shutdown() {
     SceneManager::UnloadAll();
     RoutineScheduler::StopAll();
+    Tweens::Reset();
     g_accumulator = 0;
     Time::_deltaTime = Time::_unscaledDeltaTime = Time::_time = Time::_unscaledTime = Time::_fixedTime = 0;
     Time::_timeScale = 1;

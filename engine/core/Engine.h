@@ -24,7 +24,7 @@ public:
     // Installs the host-message delivery; safe to call again.
     static void Init();
     static void Frame(double unscaledDeltaSeconds);
-    // Destroys every object and routine and resets time (tests, shutdown).
+    // Destroys every object, routine and tween and resets time (tests, shutdown).
     static void Shutdown();
     static FrameHooks& hooks();
 };
