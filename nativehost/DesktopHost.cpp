@@ -1,0 +1,208 @@
+#include "nativehost/DesktopHost.h"
+
+#include <charconv>
+#include <cstdio>
+#include <random>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/LocalClock.h"
+#include "engine/platform/NativeHost.h"
+#include "nativehost/HostScreens.h"
+
+namespace nativehost {
+namespace {
+
+// The texts the game tells apart: "suss" (ready, watched) and anything else.
+constexpr const char* kSuss = "suss";
+constexpr const char* kFail = "fail";
+
+std::string Today() {
+    const engine::DateTime now = engine::LocalClock::Now();
+    char day[16];
+    std::snprintf(day, sizeof day, "%04d-%02d-%02d", now.year, now.month, now.day);
+    return day;
+}
+
+uint64_t SeedOf(const std::optional<uint64_t>& seed) {
+    if (seed) return *seed;
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+
+// A whole number from 0 to 1000 written in decimal ("40", "70"); nothing otherwise.
+std::optional<int> SmallNumber(const std::string& text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 0 || value > 1000) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(Options options)
+    : _options(std::move(options)),
+      _wallet(_options.dataDirectory),
+      _analytics(_options.dataDirectory),
+      _policy(SeedOf(_options.seed)) {
+    std::mt19937_64 idDraw(SeedOf(_options.seed) ^ 0x9e3779b97f4a7c15ull);
+    const auto firstRunUid = std::uniform_int_distribution<int>(10000000, 99999999)(idDraw);
+    _uid = _wallet.Uid(std::to_string(firstRunUid));
+    AddRequests();
+}
+
+DesktopHost::~DesktopHost() {
+    if (HostScreens* screens = _screens.Get()) engine::Object::Destroy(screens->gameObject());
+}
+
+void DesktopHost::AddRequests() {
+    auto none = [](auto action) {
+        return [action](const std::string& arg) -> std::optional<std::string> {
+            action(arg);
+            return std::nullopt;
+        };
+    };
+    // Identity and analytics.
+    _requests["getUid"] = [this](const std::string&) { return _uid; };
+    for (const char* event : {"openGame", "customerEvent", "completeVideo", "closeEvent", "loadCardAd"})
+        _requests[event] = none([this, event](const std::string& arg) { _analytics.Record(event, arg); });
+    // Listeners.
+    _requests["setMoneyChangedListener"] =
+        none([this](const std::string& arg) { Listen(_moneyListener, "setMoneyChangedListener", arg); });
+    _requests["setLevelUpCloseListener"] =
+        none([this](const std::string& arg) { Listen(_levelUpCloseListener, "setLevelUpCloseListener", arg); });
+    _requests["setTaskCompleteListener"] =
+        none([this](const std::string& arg) { Listen(_taskCompleteListener, "setTaskCompleteListener", arg); });
+    // Wallet.
+    _requests["getMoney"] = [this](const std::string&) { return Wallet::YuanText(_wallet.BalanceFen()); };
+    _requests["isHbAvailable"] = [this](const std::string&) {
+        std::string why;
+        return std::string(CanPay(why) ? "true" : "false");
+    };
+    _requests["getHB"] = none([this](const std::string&) { Pay("getHB", false, false); });
+    _requests["startHBVideo"] = none([this](const std::string&) {
+        std::string why;
+        if (!CanPay(why)) return engine::LogWarning("DesktopHost: startHBVideo not paid: ", why);
+        StartVideo("");
+    });
+    _requests["startBigHB"] = none([this](const std::string&) {
+        Pay("startBigHB", false, true);
+        // The task screen is not offered yet: tell the listener it is over.
+        Send(_taskCompleteListener, "TaskCallBack", kFail);
+    });
+    // Rewarded video.
+    _requests["initVideo"] = none([this](const std::string&) { _videoLoaded = true; });
+    _requests["isCarpPlayable"] = [this](const std::string&) {
+        return std::string(_videoLoaded && !_video ? kSuss : kFail);
+    };
+    _requests["showVideo"] = none([this](const std::string& object) {
+        if (object.empty()) return engine::LogWarning("DesktopHost: showVideo names no object to answer");
+        if (!_videoLoaded || _video) return Send(object, "VideoCallback", kFail);
+        StartVideo(object);
+    });
+    // Adverts.
+    _requests["showCardAd"] = none([this](const std::string&) { _cardAdShowing = true; });
+    _requests["showHbNativeAd"] = none([this](const std::string& arg) {
+        _nativeAd = SmallNumber(arg);
+        if (!_nativeAd) {
+            engine::LogWarning("DesktopHost: showHbNativeAd with \"", arg, "\" instead of a size, showing 40");
+            _nativeAd = 40;
+        }
+    });
+    _requests["closeHbNativeAd"] = none([this](const std::string&) { _nativeAd.reset(); });
+    // Device.
+    _requests["Vibrate"] = none([this](const std::string& arg) {
+        const std::optional<int> strength = SmallNumber(arg);
+        if (!strength) return engine::LogWarning("DesktopHost: Vibrate with \"", arg, "\" instead of a strength");
+        if (HostScreens* screens = _screens.Get()) screens->Shake(static_cast<float>(*strength));
+    });
+    _requests["onBackPressed"] = none([this](const std::string&) { _quitConfirmShowing = true; });
+    // Sign-in and cash-out are not offered yet.
+    _requests["completeSignIn"] = none([this](const std::string& object) { Send(object, "onCompleteCallBack", kFail); });
+    _requests["wxtx"] = none([this](const std::string& object) { Send(object, "onTXCallBack", kFail); });
+}
+
+std::optional<std::string> DesktopHost::Call(const std::string& method, const std::optional<std::string>& arg) {
+    EnsureScreens();
+    const auto it = _requests.find(method);
+    if (it == _requests.end()) {
+        engine::LogWarning("DesktopHost: unknown request \"", method, "\"");
+        return std::nullopt;
+    }
+    return it->second(arg.value_or(""));
+}
+
+void DesktopHost::Listen(std::string& listener, const std::string& method, const std::string& object) {
+    if (object.empty()) return engine::LogWarning("DesktopHost: ", method, " names no object");
+    listener = object;
+}
+
+void DesktopHost::Send(const std::string& object, const std::string& method, const std::string& text) {
+    if (object.empty()) return engine::LogWarning("DesktopHost: no listener for ", method, " \"", text, "\"");
+    engine::NativeHost::SendMessage(object, method, text);
+}
+
+bool DesktopHost::CanPay(std::string& why) {
+    if (!_wallet.IsOpen()) why = "the wallet is unavailable";
+    else if (_wallet.BalanceFen() >= CreditPolicy::kThresholdFen) why = "the balance has reached the cash-out threshold";
+    else if (_wallet.CreditsOnDay(Today()) >= _options.dailyRedEnvelopeCap) why = "today's red envelopes are used up";
+    else return true;
+    return false;
+}
+
+void DesktopHost::Pay(const std::string& source, bool video, bool big) {
+    std::string why;
+    if (!CanPay(why)) return engine::LogWarning("DesktopHost: ", source, " not paid: ", why);
+    const int64_t amount = _policy.Next(_wallet.BalanceFen(), big);
+    const std::optional<LedgerRow> row =
+        _wallet.Credit(amount, CreditPolicy::kThresholdFen, source, video, engine::LocalClock::UnixNow(), Today());
+    if (!row) return;
+    Send(_moneyListener, "MoneyCallback",
+         engine::Str(Wallet::YuanText(row->amountFen), ",", Wallet::YuanText(row->balanceFen), ",",
+                     video ? "true" : "false"));
+}
+
+void DesktopHost::StartVideo(std::string object) {
+    _video = Viewing{std::move(object), _options.videoSeconds};
+}
+
+void DesktopHost::EndVideo(bool watched) {
+    const Viewing viewing = *_video;
+    _video.reset();
+    if (!viewing.object.empty()) return Send(viewing.object, "VideoCallback", watched ? kSuss : "closed");
+    if (watched) Pay("startHBVideo", true, false);
+}
+
+void DesktopHost::Tick(float unscaledDeltaTime) {
+    if (!_video) return;
+    _video->secondsLeft -= unscaledDeltaTime;
+    if (_video->secondsLeft <= 0) EndVideo(true);
+}
+
+void DesktopHost::CloseVideo() {
+    if (_video) EndVideo(false);
+}
+
+void DesktopHost::CloseCardAd() { _cardAdShowing = false; }
+
+void DesktopHost::AnswerQuitConfirm(bool quit) {
+    _quitConfirmShowing = false;
+    if (quit) engine::Application::Quit();
+}
+
+void DesktopHost::BackPressed() {
+    if (_quitConfirmShowing) return AnswerQuitConfirm(false);
+    if (_video) return CloseVideo();
+    if (_cardAdShowing) return CloseCardAd();
+    Send(_moneyListener, "VessaBackPressed", "");
+}
+
+void DesktopHost::EnsureScreens() {
+    if (_screens) return;
+    engine::GameObject* object = engine::GameObject::Create("DesktopHost");
+    engine::GameObject::DontDestroyOnLoad(object);
+    _screens = object->AddComponent<HostScreens>(weak_from_this());
+}
+
+}  // namespace nativehost

@@ -1,0 +1,108 @@
+#pragma once
+// DesktopHost: the simulated native host the game runs in on desktop (--host sim). Registered
+// under the request class's name, it answers every request of the host protocol and calls back
+// through engine::NativeHost::SendMessage, to the objects the game names:
+// - identity and analytics: "getUid" a stable 8-digit id; "openGame", "customerEvent",
+//   "completeVideo", "closeEvent" and "loadCardAd" go to the AnalyticsLog;
+// - wallet: "getMoney" the balance as decimal yuan; "getHB", "startHBVideo" (after its video) and
+//   "startBigHB" pay an amount of the CreditPolicy's choosing into the Wallet and report it with
+//   MoneyCallback "change,balance,flag" to the money listener, flag "true" after a watched video;
+//   "isHbAvailable" is "true" only while the wallet works, the balance is below the cash-out
+//   threshold and today's credits are below the daily cap;
+// - rewarded video: "initVideo" preloads, "isCarpPlayable" is "suss" while a video is ready,
+//   "showVideo" plays one for the named object: watched to the end → VideoCallback "suss",
+//   closed early → "closed";
+// - adverts: "showCardAd" an interstitial with a close button; "showHbNativeAd" a native
+//   placeholder until "closeHbNativeAd";
+// - device: "Vibrate" shakes the main camera; "onBackPressed" asks before quitting; the back key
+//   (Escape) closes the host's own screen when one is up, else reaches the game as
+//   VessaBackPressed on the money listener's object.
+// Sign-in and cash-out are not offered yet: "completeSignIn" and "wxtx" answer "fail" through
+// their callbacks, and "startBigHB" pays without a task screen and reports TaskCallBack "fail".
+// Its per-frame work runs on a persistent object of its own (HostScreens), made again when a
+// teardown took it. Main thread only.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/platform/IHostClass.h"
+#include "nativehost/AnalyticsLog.h"
+#include "nativehost/CreditPolicy.h"
+#include "nativehost/Wallet.h"
+
+namespace nativehost {
+
+class HostScreens;
+
+class DesktopHost : public engine::IHostClass, public std::enable_shared_from_this<DesktopHost> {
+public:
+    static constexpr const char* kRequestClass = "com.korvanta.pellix.api.VessaRequest";
+
+    struct Options {
+        std::string dataDirectory;  // host_wallet.db and host_analytics.db; empty: memory only
+        float videoSeconds = 5;     // length of a rewarded video
+        int dailyRedEnvelopeCap = 30;
+        std::optional<uint64_t> seed;  // amounts and the first-run id; a random one when absent
+    };
+
+    explicit DesktopHost(Options options);
+    ~DesktopHost() override;
+
+    std::optional<std::string> Call(const std::string& method, const std::optional<std::string>& arg) override;
+
+    // One frame of the host's own screens, in unscaled seconds (HostScreens calls it).
+    void Tick(float unscaledDeltaTime);
+    // The device back key.
+    void BackPressed();
+
+    // What the host shows now, and what its buttons do (the overlays, scripts and tests).
+    bool VideoShowing() const { return _video.has_value(); }
+    float VideoSecondsLeft() const { return _video ? _video->secondsLeft : 0.f; }
+    void CloseVideo();
+    bool CardAdShowing() const { return _cardAdShowing; }
+    void CloseCardAd();
+    // The native placeholder's size as the game asked for it ("40"); nothing while hidden.
+    std::optional<int> NativeAd() const { return _nativeAd; }
+    bool QuitConfirmShowing() const { return _quitConfirmShowing; }
+    void AnswerQuitConfirm(bool quit);
+
+    Wallet& wallet() { return _wallet; }
+    AnalyticsLog& analytics() { return _analytics; }
+    const Options& options() const { return _options; }
+
+private:
+    using Handler = std::function<std::optional<std::string>(const std::string& arg)>;
+    struct Viewing {
+        std::string object;  // VideoCallback goes here; empty for a red-envelope video
+        float secondsLeft = 0;
+    };
+
+    void AddRequests();
+    void Listen(std::string& listener, const std::string& method, const std::string& object);
+    void Send(const std::string& object, const std::string& method, const std::string& text);
+    bool CanPay(std::string& why);
+    void Pay(const std::string& source, bool video, bool big);
+    void StartVideo(std::string object);
+    void EndVideo(bool watched);
+    void EnsureScreens();
+
+    Options _options;
+    Wallet _wallet;
+    AnalyticsLog _analytics;
+    CreditPolicy _policy;
+    std::string _uid;
+    std::map<std::string, Handler> _requests;
+    std::string _moneyListener, _levelUpCloseListener, _taskCompleteListener;
+    bool _videoLoaded = false;
+    std::optional<Viewing> _video;
+    bool _cardAdShowing = false;
+    std::optional<int> _nativeAd;
+    bool _quitConfirmShowing = false;
+    engine::Ref<HostScreens> _screens;
+};
+
+}  // namespace nativehost
