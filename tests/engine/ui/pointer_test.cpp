@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiAutomation.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// A 1080 × 2160 screen (scale 1): canvas units are screen pixels, the canvas centre is (540, 1080).
+// Widgets are placed by where their centre would be if their parent sat on the canvas centre.
+class Pointer : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Input::Reset();
+        canvas = Canvas::Create("Canvas");
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Input::Reset();
+    }
+    template <class W = Button>
+    W* Widget(const std::string& name, Transform* parent, Vec2 centre, Vec2 size = {200, 100}) {
+        RectTransform* rt = RectTransform::Create(name, parent);
+        rt->SetSizeDelta(size);
+        rt->SetAnchoredPosition(centre - Vec2{540, 1080});  // from the parent's centre
+        rt->gameObject()->AddComponent<Image>();
+        return rt->gameObject()->AddComponent<W>();
+    }
+    void Press(Vec2 at) {
+        Input::InjectPointerDown(at);
+        Frame();
+    }
+    void Release(Vec2 at) {
+        Input::InjectPointerUp(at);
+        Frame();
+    }
+    Canvas* canvas = nullptr;
+};
+
+TEST_F(Pointer, RaycastFindsTheTopWidgetAndPassesThroughNonBlockingGroups) {
+    Button* below = Widget("below", canvas->transform(), {540, 1080});
+    Button* above = Widget("above", canvas->transform(), {560, 1080});  // a later sibling: on top
+    auto hitOf = [](Vec2 p) { return EventSystem::HandlerFor(EventSystem::RaycastTop(p)); };
+    EXPECT_EQ(hitOf({550, 1080}), above);
+    EXPECT_EQ(hitOf({445, 1080}), below);  // only the lower one reaches there
+    EXPECT_EQ(hitOf({100, 100}), nullptr);
+
+    CanvasGroup* group = above->gameObject()->AddComponent<CanvasGroup>();
+    group->blocksRaycasts = false;
+    EXPECT_EQ(hitOf({550, 1080}), below);
+
+    // A canvas of a higher order lies on top; lowered below this one, it no longer does.
+    Canvas* overlay = Canvas::Create("Overlay", 10);
+    Button* popup = Widget("popup", overlay->transform(), {540, 1080});
+    EXPECT_EQ(hitOf({550, 1080}), popup);
+    overlay->SetSortingOrder(-1);
+    EXPECT_EQ(hitOf({550, 1080}), below);
+
+    // A child hidden by its parent's mask cannot be hit where it is hidden.
+    RectTransform* frame = RectTransform::Create("frame", canvas->transform());
+    frame->SetSizeDelta({100, 100});
+    frame->SetAnchoredPosition({-340, 500});  // centre (200, 1580)
+    frame->gameObject()->AddComponent<RectMask2D>();
+    Button* row = Widget("row", frame->transform(), {640, 1080}, {300, 100});  // 100 right of the frame's centre
+    EXPECT_FLOAT_EQ(row->transform()->position().x, 300);  // spans 150..450 across
+    EXPECT_EQ(hitOf({220, 1580}), row);
+    EXPECT_EQ(hitOf({400, 1580}), nullptr);
+}
+
+TEST_F(Pointer, IsPointerOverUIObjectFollowsThePointer) {
+    Widget("button", canvas->transform(), {540, 1080});
+    Input::InjectPointerMove({540, 1080});
+    Frame();
+    EXPECT_TRUE(EventSystem::IsPointerOverUIObject());
+    Input::InjectPointerMove({540, 300});
+    Frame();
+    EXPECT_FALSE(EventSystem::IsPointerOverUIObject());
+}
+
+TEST_F(Pointer, AClickIsAPressAndAReleaseOverTheSameButton) {
+    Button* a = Widget("a", canvas->transform(), {540, 1080});
+    Button* b = Widget("b", canvas->transform(), {540, 800});
+    int clicksA = 0, clicksB = 0;
+    a->onClick.Subscribe([&] { ++clicksA; });
+    b->onClick.Subscribe([&] { ++clicksB; });
+
+    Press({540, 1080});
+    EXPECT_TRUE(a->isPressed());
+    EXPECT_EQ(clicksA, 0);  // nothing on the press itself
+    Frame();
+    EXPECT_LT(a->visualScale(), 1);  // held: drawn a little smaller and darker
+    EXPECT_EQ(a->targetGraphic->stateTint(), a->pressedColor);
+    Release({540, 1080});
+    EXPECT_EQ(clicksA, 1);
+    Advance(0.5);
+    EXPECT_EQ(a->visualScale(), 1);
+    EXPECT_EQ(a->targetGraphic->stateTint(), a->normalColor);
+    EXPECT_EQ(a->transform()->localScale(), Vec3::one());  // the feedback never touches the Transform
+
+    Press({540, 1080});
+    Release({540, 800});  // slid off onto the other button
+    EXPECT_EQ(clicksA, 1);
+    EXPECT_EQ(clicksB, 0);
+
+    Press({540, 800});
+    b->interactable = false;
+    Release({540, 800});
+    EXPECT_EQ(clicksB, 0);
+    Press({540, 800});  // a button that is not interactable takes no press either
+    EXPECT_FALSE(b->isPressed());
+    Release({540, 800});
+    EXPECT_EQ(clicksB, 0);
+}
+
+TEST_F(Pointer, ScriptedClicksFindInteractableWidgetsByPathOrUniqueName) {
+    RectTransform* panel = RectTransform::Create("Panel", canvas->transform());
+    panel->SetSizeDelta({1080, 2160});
+    Button* ok = Widget("OkBtn", panel->transform(), {540, 1080});
+    Widget("Twin", panel->transform(), {100, 100});
+    Widget("Twin", canvas->transform(), {900, 100});
+    int clicks = 0;
+    ok->onClick.Subscribe([&] { ++clicks; });
+
+    EXPECT_TRUE(UiAutomation::Click("Canvas/Panel/OkBtn"));
+    EXPECT_TRUE(UiAutomation::Click("OkBtn"));
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(UiAutomation::Click("Twin"));  // ambiguous
+    EXPECT_FALSE(UiAutomation::Click("Nothing"));
+
+    panel->gameObject()->AddComponent<CanvasGroup>()->interactable = false;
+    EXPECT_FALSE(UiAutomation::Click("OkBtn"));
+    panel->gameObject()->SetActive(false);
+    EXPECT_FALSE(UiAutomation::Click("Canvas/Panel/OkBtn"));
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Pointer, TogglesFlipAndSlidersFollowTheDrag) {
+    Toggle* toggle = Widget<Toggle>("toggle", canvas->transform(), {540, 1500});
+    RectTransform* check = RectTransform::Create("check", toggle->transform());
+    toggle->graphic = check->gameObject()->AddComponent<Image>();
+    std::vector<bool> changes;
+    toggle->onValueChanged.Subscribe([&](bool on) { changes.push_back(on); });
+    toggle->SetIsOnWithoutNotify(false);
+    EXPECT_FALSE(toggle->graphic->enabled());
+    Press({540, 1500});
+    Release({540, 1500});
+    EXPECT_TRUE(toggle->isOn());
+    EXPECT_TRUE(toggle->graphic->enabled());
+    Press({540, 1500});
+    Release({540, 1500});
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+
+    Slider* slider = Widget<Slider>("slider", canvas->transform(), {540, 600}, {400, 40});  // 340..740
+    slider->minValue = 0;
+    slider->maxValue = 10;
+    RectTransform* fill = RectTransform::Create("fill", slider->transform());
+    slider->fillRect = fill;
+    std::vector<float> values;
+    slider->onValueChanged.Subscribe([&](float v) { values.push_back(v); });
+    Press({440, 600});
+    EXPECT_FLOAT_EQ(slider->value(), 2.5f);
+    Input::InjectPointerMove({900, 600});  // past the end: held at the maximum
+    Frame();
+    EXPECT_FLOAT_EQ(slider->value(), 10);
+    EXPECT_FLOAT_EQ(fill->anchorMax().x, 1);
+    Release({900, 600});
+    EXPECT_EQ(values, (std::vector<float>{2.5f, 10}));
+}
+
+}  // namespace
