@@ -130,7 +130,9 @@ std::optional<std::string> DesktopHost::Call(const std::string& method, const st
         engine::LogWarning("DesktopHost: unknown request \"", method, "\"");
         return std::nullopt;
     }
-    return it->second(arg.value_or(""));
+    std::optional<std::string> answer = it->second(arg.value_or(""));
+    Refresh();
+    return answer;
 }
 
 void DesktopHost::Listen(std::string& listener, const std::string& method, const std::string& object) {
@@ -182,13 +184,18 @@ void DesktopHost::Tick(float unscaledDeltaTime) {
 
 void DesktopHost::CloseVideo() {
     if (_video) EndVideo(false);
+    Refresh();
 }
 
-void DesktopHost::CloseCardAd() { _cardAdShowing = false; }
+void DesktopHost::CloseCardAd() {
+    _cardAdShowing = false;
+    Refresh();
+}
 
 void DesktopHost::AnswerQuitConfirm(bool quit) {
     _quitConfirmShowing = false;
     if (quit) engine::Application::Quit();
+    Refresh();
 }
 
 void DesktopHost::BackPressed() {
@@ -196,6 +203,10 @@ void DesktopHost::BackPressed() {
     if (_video) return CloseVideo();
     if (_cardAdShowing) return CloseCardAd();
     Send(_moneyListener, "VessaBackPressed", "");
+}
+
+void DesktopHost::Refresh() {
+    if (HostScreens* screens = _screens.Get()) screens->Refresh();
 }
 
 void DesktopHost::EnsureScreens() {

@@ -89,6 +89,7 @@ private:
     void StartVideo(std::string object);
     void EndVideo(bool watched);
     void EnsureScreens();
+    void Refresh();
 
     Options _options;
     Wallet _wallet;

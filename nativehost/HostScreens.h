@@ -1,10 +1,26 @@
 #pragma once
-// HostScreens: the desktop host's own object in the persistent scene. Every frame it runs the
-// host's clock in unscaled time (a video keeps counting while the game is paused), hands the
-// back key (Escape) to the host, and shows the host's screens over the game.
+// HostScreens: the desktop host's own object in the persistent scene and the screens it shows
+// over the game:
+//   "HostVideoOverlay"    the rewarded video: "视频广告", the seconds left, and "Close", which
+//                         ends it early without the reward;
+//   "HostCardAdOverlay"   the interstitial card advert with its "Close";
+//   "HostNativeAdOverlay" the native advert placeholder; it does not take the pointer, so the
+//                         credited panel's buttons under it keep working;
+//   "HostQuitConfirm"     the host's quit question with "Quit" and "Stay".
+// Every frame it runs the host's clock in unscaled time (a video keeps counting while the game
+// is paused) and hands the back key (Escape) to the host. It shakes the main camera for
+// "Vibrate". Going away, it takes its screens with it.
 #include <memory>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class Canvas;
+class RectTransform;
+class Text;
+}  // namespace engine
 
 namespace nativehost {
 
@@ -14,13 +30,26 @@ class HostScreens : public engine::MonoBehaviour {
 public:
     explicit HostScreens(std::weak_ptr<DesktopHost> host) : _host(std::move(host)) {}
 
+    // Shows what the host shows now; the host calls it after every change.
+    void Refresh();
     // A short shake of the main camera, larger for a larger strength ("Vibrate" 10 … 70).
     void Shake(float strength);
 
+    void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
+    void BuildVideo();
+    void BuildCardAd();
+    void BuildNativeAd();
+    void BuildQuitConfirm();
+
     std::weak_ptr<DesktopHost> _host;
+    engine::Ref<engine::Canvas> _video, _cardAd, _nativeAd, _quitConfirm;
+    engine::Ref<engine::Text> _countdown;
+    engine::Ref<engine::RectTransform> _nativeAdBox;
+    engine::Tween _shake;
 };
 
 }  // namespace nativehost

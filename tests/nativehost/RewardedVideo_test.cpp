@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/ui/UiAutomation.h"
 #include "support/host_HostFixture.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST_F(RewardedVideoTest, ClosedEarlyAnswersSomethingElseAndNeverSuss) {
         ShowVideo();
         Advance(2);
         if (byBackKey) engine::Input::InjectKey(engine::KeyCode::Escape);
-        else host->CloseVideo();
+        else ASSERT_TRUE(engine::UiAutomation::Click("HostVideoOverlay/Close"));
         Advance(6);
         EXPECT_FALSE(host->VideoShowing());
         ASSERT_EQ(panel->received.size(), 1u);
