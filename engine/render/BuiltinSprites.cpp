@@ -41,18 +41,25 @@ constexpr float kDiscRadius = (kDiscSize / 2 - 2) / (kDiscSize / 2.f);  // two p
 // Coverage of a disc edge at distance d from the centre, a pixel of size `pixel`.
 float Coverage(float radius, float d, float pixel) { return Mathf::Clamp01((radius - d) / pixel + 0.5f); }
 
+// The disc's outer radius in pixels (its antialiased edge reaches half a pixel out), for renderers
+// that draw a polygon around it.
+Sprite Disc(Sprite sprite) {
+    sprite.discRadius = kDiscRadius * kDiscSize / 2 + 0.5f;
+    return sprite;
+}
+
 Sprite Circle() {
-    return Square(kDiscSize, kDiscSize, [](float u, float v, float pixel) {
+    return Disc(Square(kDiscSize, kDiscSize, [](float u, float v, float pixel) {
         return std::pair{1.f, Coverage(kDiscRadius, std::hypot(u, v), pixel)};
-    });
+    }));
 }
 
 Sprite Ring() {
     constexpr float thickness = 20.f / (kDiscSize / 2);
-    return Square(kDiscSize, kDiscSize, [](float u, float v, float pixel) {
+    return Disc(Square(kDiscSize, kDiscSize, [](float u, float v, float pixel) {
         const float d = std::hypot(u, v);
         return std::pair{1.f, std::min(Coverage(kDiscRadius, d, pixel), 1 - Coverage(kDiscRadius - thickness, d, pixel))};
-    });
+    }));
 }
 
 Sprite Ball() {
@@ -61,7 +68,7 @@ Sprite Ball() {
     const float ll = std::sqrt(lx * lx + ly * ly + lz * lz);
     const float hx = lx / ll, hy = ly / ll, hz = lz / ll + 1;  // half vector with the view (0, 0, 1)
     const float hl = std::sqrt(hx * hx + hy * hy + hz * hz);
-    return Square(kDiscSize, kDiscSize / 2.2f, [=](float u, float v, float pixel) {
+    return Disc(Square(kDiscSize, kDiscSize / 2.2f, [=](float u, float v, float pixel) {
         const float d = std::hypot(u, v);
         const float r = std::min(d / kDiscRadius, 1.f);
         const float nx = u / kDiscRadius, ny = v / kDiscRadius, nz = std::sqrt(std::max(0.f, 1 - r * r));
@@ -71,7 +78,7 @@ Sprite Ball() {
         const float specular = std::pow(std::max(0.f, (nx * hx + ny * hy + nz * hz) / hl), 48.f);
         grey += 0.6f * specular;
         return std::pair{grey, Coverage(kDiscRadius, d, pixel)};
-    });
+    }));
 }
 
 Sprite Spark() {

@@ -17,6 +17,9 @@ struct Sprite {
     float pixelsPerUnit = 100;
     Vec2 pivot{0.5f, 0.5f};
     float borderLeft = 0, borderRight = 0, borderTop = 0, borderBottom = 0;  // 9-slice, pixels
+    // Above 0 the picture is a disc of this radius (pixels) centred in the bitmap: renderers may then
+    // draw it as a polygon around the disc and skip the empty corners.
+    float discRadius = 0;
 
     Vec2 worldSize() const { return {bitmap.width / pixelsPerUnit, bitmap.height / pixelsPerUnit}; }
     // The texture of this sprite on a given output, made on first use.

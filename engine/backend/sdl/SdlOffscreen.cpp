@@ -31,8 +31,10 @@ SdlOffscreen::~SdlOffscreen() {
 
 IGraphics& SdlOffscreen::graphics() { return *_graphics; }
 
+void SdlOffscreen::Flush() { SDL_RenderFlush(_renderer); }
+
 Bitmap SdlOffscreen::ReadPixels() {
-    SDL_RenderFlush(_renderer);
+    Flush();
     Bitmap bitmap;
     bitmap.width = _surface->w;
     bitmap.height = _surface->h;
@@ -43,7 +45,7 @@ Bitmap SdlOffscreen::ReadPixels() {
 }
 
 bool SdlOffscreen::SavePng(const std::string& path) {
-    SDL_RenderFlush(_renderer);
+    Flush();
     if (IMG_SavePNG(_surface, path.c_str()) != 0) {
         LogError("screenshot ", path, " not written: ", IMG_GetError());
         return false;

@@ -23,6 +23,8 @@ public:
     SdlOffscreen& operator=(const SdlOffscreen&) = delete;
 
     IGraphics& graphics();
+    // Carries out the drawing SDL has queued (the software renderer draws lazily).
+    void Flush();
     // Finishes pending drawing and returns a copy of the pixels, RGBA.
     Bitmap ReadPixels();
     // Writes the picture as a PNG file; false (logged) when it cannot be written.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +75,30 @@ TEST_F(OffscreenTest, TintedBallIsTheKindColourShadedAndRoundWithACoveredCentre)
     const Rgba corner = At(picture, 540 - 210, 1080 - 210);
     EXPECT_EQ(corner.g, 0);
     EXPECT_EQ(corner.b, 0x40);
+}
+
+TEST_F(OffscreenTest, DiscDrawnAsAPolygonKeepsItsWholeEdgeAtAnyTurn) {
+    auto* circle = GameObject::Create("circle")->AddComponent<SpriteRenderer>();
+    circle->SetSprite("circle");  // one world unit across: 400 pixels at scale 2
+    circle->color = Color{1, 1, 0, 1};
+    circle->transform()->SetLocalScale({2, 2, 1});
+    const float discRadius = 126.f / 128 * 200;  // pixels
+    for (float turn : {0.f, 10.f, 22.5f, 33.f}) {
+        circle->transform()->SetEulerZ(turn);
+        RenderPipeline::Render(offscreen.graphics());
+        const Bitmap picture = offscreen.ReadPixels();
+        for (int degrees = 0; degrees < 360; degrees += 5) {
+            const float a = degrees * Mathf::Deg2Rad;
+            auto at = [&](float r) {
+                return At(picture, 540 + static_cast<int>(std::lround(std::cos(a) * r)),
+                          1080 + static_cast<int>(std::lround(std::sin(a) * r)));
+            };
+            // Inside the edge it is covered; well outside it is not (the software renderer's texture
+            // mapping strays by a pixel or two on a turned triangle).
+            EXPECT_EQ(at(discRadius - 3).r, 255) << "turn " << turn << ", at " << degrees << " degrees";
+            EXPECT_EQ(at(discRadius + 6).r, 0) << "turn " << turn << ", at " << degrees << " degrees";
+        }
+    }
 }
 
 TEST_F(OffscreenTest, SavesAPngFile) {
