@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/ui/EventSystem.h"
 
 namespace StaticTools {
 
@@ -19,6 +20,8 @@ engine::Color StaticUtilities::ChangeColorBrightness(engine::Color color, float 
     };
     return {adjust(color.r), adjust(color.g), adjust(color.b), color.a};
 }
+
+bool StaticUtilities::IsPointerOverUIObject() { return engine::EventSystem::IsPointerOverUIObject(); }
 
 float StaticUtilities::GetLogValueForMixer(float value) { return 20.f * std::log10(value); }
 

@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "game/foundation/AppSettings.h"
 #include "game/foundation/DebugWrapper.h"
 #include "game/foundation/Extensions.h"
@@ -102,6 +103,41 @@ TEST(FoundationHelpers, DebugFormattingAndUnixTime) {
     EXPECT_EQ(Extensions::ToUnixTime({1970, 1, 1, 0, 0, 0}), 0);
     EXPECT_EQ(Extensions::ToUnixTime({2024, 3, 1, 0, 0, 1}), 1709251201);
     EXPECT_EQ(Extensions::ToUnixTime({2000, 2, 29, 12, 0, 0}), 951825600);
+}
+
+TEST_F(FoundationTest, ChildrenAreInitialisedByKind) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetLayer(5);
+    parent->transform()->SetPosition({3, 4, 0});
+    GameObject* plain = GameObject::Create("plain");
+    plain->transform()->SetPosition({9, 9, 0});
+    plain->transform()->SetLocalScale({2, 2, 2});
+    Extensions::InitializeChild(parent, plain);
+    EXPECT_EQ(plain->transform()->parent(), parent->transform());
+    EXPECT_EQ(plain->layer(), 5);
+    EXPECT_EQ(plain->transform()->position(), (Vec3{3, 4, 0}));
+    EXPECT_EQ(plain->transform()->localScale(), (Vec3{1, 1, 1}));
+
+    GameObject* rect = Extensions::AddRectChild(parent, "Windows");
+    auto* rt = rect->GetComponent<RectTransform>();
+    ASSERT_NE(rt, nullptr);
+    EXPECT_EQ(rt->anchorMin(), (Vec2{0, 0}));
+    EXPECT_EQ(rt->anchorMax(), (Vec2{1, 1}));
+    EXPECT_EQ(rt->sizeDelta(), (Vec2{0, 0}));
+    EXPECT_EQ(Extensions::AddChild(parent, "Prefabs/None"), nullptr);
+}
+
+TEST(FoundationHelpers, ReversedCurveMirrorsKeysAndTangents) {
+    AnimationCurve curve({{0, 0, 0, 2}, {0.25f, 0.8f, 1, -1}, {1, 1, 0.5f, 0}});
+    AnimationCurve back = Extensions::Reverse(curve);
+    ASSERT_EQ(back.keys().size(), 3u);
+    EXPECT_FLOAT_EQ(back.keys()[0].time, 0);
+    EXPECT_FLOAT_EQ(back.keys()[0].value, 1);
+    EXPECT_FLOAT_EQ(back.keys()[1].time, 0.75f);
+    EXPECT_FLOAT_EQ(back.keys()[1].inTangent, 1);
+    EXPECT_FLOAT_EQ(back.keys()[1].outTangent, -1);
+    EXPECT_FLOAT_EQ(back.keys()[2].inTangent, -2);
+    for (float t : {0.f, 0.3f, 0.5f, 1.f}) EXPECT_NEAR(back.Evaluate(t), curve.Evaluate(1 - t), 1e-4) << t;
 }
 
 TEST(FoundationHelpers, SettingsLoadKeepsMissingFieldsAndRejectsBadOnes) {
