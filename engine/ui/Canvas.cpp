@@ -79,7 +79,7 @@ Canvas* Canvas::Create(const std::string& name, int sortingOrder) {
 
 void Canvas::Awake() {
     UiSprites::Register();
-    RectTransform::Of(gameObject());
+    FitToScreen();  // objects made under the canvas read their screen placement from the start
 }
 
 bool Canvas::isRootCanvas() const {

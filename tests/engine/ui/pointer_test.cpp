@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiAutomation.h"
@@ -178,6 +179,40 @@ TEST_F(Pointer, TogglesFlipAndSlidersFollowTheDrag) {
     EXPECT_FLOAT_EQ(fill->anchorMax().x, 1);
     Release({900, 600});
     EXPECT_EQ(values, (std::vector<float>{2.5f, 10}));
+}
+
+// The withdrawal records: ten 100-tall rows in a 300-tall frame scroll with the drag and stop at
+// either end.
+TEST_F(Pointer, ListScrollsWithTheDragWithinItsEnds) {
+    ScrollRect* list = Widget<ScrollRect>("records", canvas->transform(), {540, 1080}, {400, 300});
+    RectTransform* rows = RectTransform::Create("content", list->transform());
+    rows->SetAnchors({0, 1}, {1, 1});
+    rows->SetPivot({0.5f, 1});
+    rows->SetSizeDelta({0, 1000});
+    list->content = rows;
+    for (int i = 0; i < 10; ++i) {
+        RectTransform* row = RectTransform::Create("UserItem", rows->transform());
+        row->SetAnchors({0, 1}, {1, 1});
+        row->SetPivot({0.5f, 1});
+        row->SetSizeDelta({0, 100});
+        row->SetAnchoredPosition({0, -100.f * i});
+        row->gameObject()->AddComponent<Image>();
+    }
+    EXPECT_FLOAT_EQ(list->verticalNormalizedPosition(), 1);
+    Press({540, 1100});  // on a row: the list takes it
+    Input::InjectPointerMove({540, 1250});
+    Frame();
+    EXPECT_FLOAT_EQ(rows->anchoredPosition().y, 150);
+    Input::InjectPointerMove({540, 2100});
+    Frame();
+    EXPECT_FLOAT_EQ(rows->anchoredPosition().y, 700);  // the last row rests on the frame's bottom
+    EXPECT_FLOAT_EQ(list->verticalNormalizedPosition(), 0);
+    Input::InjectPointerMove({540, 0});
+    Frame();
+    EXPECT_FLOAT_EQ(rows->anchoredPosition().y, 0);
+    Release({540, 0});
+    list->SetVerticalNormalizedPosition(0.5f);
+    EXPECT_FLOAT_EQ(rows->anchoredPosition().y, 350);
 }
 
 }  // namespace
