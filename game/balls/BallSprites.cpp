@@ -77,7 +77,7 @@ Color Over(Color top, Color bottom) {
 struct GlyphPainter {
     static constexpr float kPitchX = 10, kPitchY = 11;           // pixels per pattern cell
     static constexpr float kOriginX = 12, kOriginY = 15;         // centre of the first cell
-    static constexpr float kStroke = 5.5f, kOutline = 3.5f;      // radii in pixels
+    static constexpr float kStroke = 6.5f, kOutline = 3.5f;      // radii in pixels
 
     // Fill and outline coverage at pixel centre (px, py) of the cell.
     static std::pair<float, float> Cover(const std::vector<Segment>& strokes, float px, float py) {

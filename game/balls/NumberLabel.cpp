@@ -12,7 +12,7 @@
 namespace {
 
 // Glyphs overlap by their outline, so the advance is narrower than the cell.
-constexpr float kAdvance = 0.58f;  // of the glyph height
+constexpr float kAdvance = 0.6f;  // of the glyph height
 constexpr float kCellAspect = static_cast<float>(BallSprites::GLYPH_WIDTH) / BallSprites::GLYPH_HEIGHT;
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 class NumberLabel : public engine::Renderer {
 public:
-    float height = 0.9f;    // glyph height, local units
+    float height = 1.05f;   // glyph height, local units
     float maxWidth = 1.7f;  // widest text, local units
     engine::Color color = engine::Color::white();
 
