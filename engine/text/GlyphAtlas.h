@@ -23,7 +23,7 @@ class GlyphAtlas {
 public:
     static constexpr int kPageSize = 1024;
     static constexpr int kMaxPages = 8;
-    static constexpr int kMaxPixelSize = 400;  // larger sizes are drawn at this one, stretched
+    static constexpr int kMaxPixelSize = 400;  // larger sizes are drawn at this size
 
     explicit GlyphAtlas(IFontRasterizer& rasterizer);
     GlyphAtlas(const GlyphAtlas&) = delete;

@@ -12,7 +12,7 @@ RectTransform* RectTransform::Of(GameObject* object) {
 
 RectTransform* RectTransform::Create(const std::string& name, Transform* parent) {
     RectTransform* rt = Of(GameObject::Create(name, parent));
-    rt->Place();
+    rt->SetAnchoredPosition({0, 0});
     return rt;
 }
 
@@ -50,8 +50,9 @@ void RectTransform::AbsorbMoves() const {
 void RectTransform::Place() const {
     if (_drivenByCanvas) return;
     AbsorbMoves();
-    const Vec2 target = AnchorReference() + _anchoredPosition;
     const Vec3 local = transform()->localPosition();
+    if (!_placed && _adoptPosition) _anchoredPosition = local.xy() - AnchorReference();
+    const Vec2 target = AnchorReference() + _anchoredPosition;
     if (!_placed || local.x != target.x || local.y != target.y) transform()->SetLocalPosition({target.x, target.y, local.z});
     _written = target;
     _placed = true;
@@ -66,12 +67,14 @@ void RectTransform::PlaceTree() const {
 void RectTransform::Relayout() const { Place(); }
 
 Vec2 RectTransform::anchoredPosition() const {
+    if (!_placed) Place();
     AbsorbMoves();
     return _anchoredPosition;
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 v) {
     AbsorbMoves();
+    _adoptPosition = false;
     _anchoredPosition = v;
     Place();
 }
@@ -110,6 +113,7 @@ Vec2 RectTransform::offsetMax() const {
 
 // Moving one corner keeps the other where it is.
 void RectTransform::SetOffsetMin(Vec2 v) {
+    _adoptPosition = false;
     const Vec2 delta = v - offsetMin();
     _sizeDelta -= delta;
     _anchoredPosition += Vec2{delta.x * (1 - _pivot.x), delta.y * (1 - _pivot.y)};
@@ -117,6 +121,7 @@ void RectTransform::SetOffsetMin(Vec2 v) {
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
+    _adoptPosition = false;
     const Vec2 delta = v - offsetMax();
     _sizeDelta += delta;
     _anchoredPosition += Vec2{delta.x * _pivot.x, delta.y * _pivot.y};

@@ -5,7 +5,8 @@
 // anchoredPosition is the pivot's offset from the anchor point and is the same thing as the
 // Transform's local position seen through the anchors: moving the Transform (a tween of the
 // position or local position) moves anchoredPosition with it, and every setter here places the
-// Transform at once. Units are canvas units, y up.
+// Transform at once. Units are canvas units, y up. Added to an object that already has a place,
+// it keeps that place until anchoredPosition is set.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -66,6 +67,7 @@ private:
     mutable Vec2 _anchoredPosition{};
     mutable Vec2 _written{};        // the local position this component last gave the Transform
     mutable bool _placed = false;
+    bool _adoptPosition = true;     // take the Transform's place at the first placement
     bool _drivenByCanvas = false;
 };
 

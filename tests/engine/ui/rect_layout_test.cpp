@@ -100,6 +100,14 @@ TEST_F(RectLayout, TransformMovesAreAnchoredMovesAndScaleActsAroundThePivot) {
     box->transform()->SetLocalScale({2, 2, 1});
     ExpectCorners(box, {300, 900}, {500, 1000});  // grows right and down from its top-left pivot
     box->transform()->SetLocalScale({1, 1, 1});
+
+    // A plain object placed by its Transform keeps its place when it becomes a UI object.
+    GameObject* plain = GameObject::Create("addMoneyStartPos", canvas->transform());
+    plain->transform()->SetPosition({700, 400, 0});
+    RectTransform* adopted = RectTransform::Of(plain);
+    EXPECT_EQ(adopted->anchoredPosition(), (Vec2{160, -680}));
+    EXPECT_EQ(plain->transform()->position(), (Vec3{700, 400, 0}));
+
     box->transform()->SetLocalEulerZ(90);
     Vec3 c[4];
     box->GetWorldCorners(c);
