@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/RecordingGraphics.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/text/Fonts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -28,6 +29,7 @@ protected:
     std::vector<Vertex> Drawn() {
         RecordingGraphics out;
         RenderPipeline::Render(out);
+        Fonts::ForgetGraphics(out);  // the output goes away with this call
         std::vector<Vertex> all;
         for (auto& call : out.calls) all.insert(all.end(), call.vertices.begin(), call.vertices.end());
         return all;
