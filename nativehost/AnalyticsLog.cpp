@@ -15,8 +15,8 @@ AnalyticsLog::AnalyticsLog(const std::string& directory) {
     if (!_db.Open(path, HostDatabase::Sync::Normal, error) ||
         !_db.Exec("CREATE TABLE IF NOT EXISTS events(id INTEGER PRIMARY KEY, time TEXT NOT NULL, "
                   "event TEXT NOT NULL, arg TEXT NOT NULL) STRICT")) {
-        engine::LogWarning("DesktopHost analytics log ", path, " is unavailable, events are not recorded: ",
-                           error.empty() ? _db.LastError() : error);
+        engine::LogWarning("DesktopHost analytics log ", path,
+                           " is unavailable, events are not recorded: ", error.empty() ? _db.LastError() : error);
         _db.Close();
     }
 }

@@ -119,7 +119,8 @@ void DesktopHost::AddRequests() {
     });
     _requests["onBackPressed"] = none([this](const std::string&) { _quitConfirmShowing = true; });
     // Sign-in and cash-out are not offered yet.
-    _requests["completeSignIn"] = none([this](const std::string& object) { Send(object, "onCompleteCallBack", kFail); });
+    _requests["completeSignIn"] =
+        none([this](const std::string& object) { Send(object, "onCompleteCallBack", kFail); });
     _requests["wxtx"] = none([this](const std::string& object) { Send(object, "onTXCallBack", kFail); });
 }
 
@@ -146,10 +147,14 @@ void DesktopHost::Send(const std::string& object, const std::string& method, con
 }
 
 bool DesktopHost::CanPay(std::string& why) {
-    if (!_wallet.IsOpen()) why = "the wallet is unavailable";
-    else if (_wallet.BalanceFen() >= CreditPolicy::kThresholdFen) why = "the balance has reached the cash-out threshold";
-    else if (_wallet.CreditsOnDay(Today()) >= _options.dailyRedEnvelopeCap) why = "today's red envelopes are used up";
-    else return true;
+    if (!_wallet.IsOpen())
+        why = "the wallet is unavailable";
+    else if (_wallet.BalanceFen() >= CreditPolicy::kThresholdFen)
+        why = "the balance has reached the cash-out threshold";
+    else if (_wallet.CreditsOnDay(Today()) >= _options.dailyRedEnvelopeCap)
+        why = "today's red envelopes are used up";
+    else
+        return true;
     return false;
 }
 
@@ -165,9 +170,7 @@ void DesktopHost::Pay(const std::string& source, bool video, bool big) {
                      video ? "true" : "false"));
 }
 
-void DesktopHost::StartVideo(std::string object) {
-    _video = Viewing{std::move(object), _options.videoSeconds};
-}
+void DesktopHost::StartVideo(std::string object) { _video = Viewing{std::move(object), _options.videoSeconds}; }
 
 void DesktopHost::EndVideo(bool watched) {
     const Viewing viewing = *_video;

@@ -72,7 +72,6 @@ public:
 
     Wallet& wallet() { return _wallet; }
     AnalyticsLog& analytics() { return _analytics; }
-    const Options& options() const { return _options; }
 
 private:
     using Handler = std::function<std::optional<std::string>(const std::string& arg)>;

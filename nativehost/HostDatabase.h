@@ -23,7 +23,6 @@ public:
         Statement(const Statement&) = delete;
         Statement& operator=(const Statement&) = delete;
 
-        bool prepared() const { return _stmt != nullptr; }
         Statement& Bind(int index, int64_t value);
         Statement& Bind(int index, const std::string& value);
         // True while a row is there to read.

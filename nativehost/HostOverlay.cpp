@@ -21,7 +21,7 @@ engine::Canvas* HostOverlay::Create(const std::string& name, int sortingOrder, e
 }
 
 engine::RectTransform* HostOverlay::AddBox(const std::string& name, engine::Transform* parent, engine::Vec2 anchorMin,
-                                        engine::Vec2 anchorMax, engine::Color color) {
+                                           engine::Vec2 anchorMax, engine::Color color) {
     engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
     rect->SetAnchors(anchorMin, anchorMax);
     rect->SetSizeDelta({0, 0});
@@ -31,7 +31,7 @@ engine::RectTransform* HostOverlay::AddBox(const std::string& name, engine::Tran
 }
 
 engine::Text* HostOverlay::AddLabel(const std::string& name, engine::Transform* parent, const std::string& text,
-                                 int fontSize, engine::Vec2 anchorMin, engine::Vec2 anchorMax) {
+                                    int fontSize, engine::Vec2 anchorMin, engine::Vec2 anchorMax) {
     engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
     rect->SetAnchors(anchorMin, anchorMax);
     rect->SetSizeDelta({0, 0});
@@ -45,7 +45,7 @@ engine::Text* HostOverlay::AddLabel(const std::string& name, engine::Transform* 
 }
 
 void HostOverlay::AddButton(const std::string& name, engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 size,
-                         const std::string& caption, std::function<void()> onClick) {
+                            const std::string& caption, std::function<void()> onClick) {
     engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
     rect->SetAnchors(anchor, anchor);
     rect->SetSizeDelta(size);

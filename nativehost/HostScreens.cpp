@@ -21,6 +21,7 @@ namespace {
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
 constexpr engine::Color kCard{0.97f, 0.97f, 0.97f, 1};
 constexpr engine::Color kInk{0.15f, 0.15f, 0.15f, 1};
+constexpr engine::Color kGrey{0.7f, 0.7f, 0.7f, 1};
 constexpr engine::Vec2 kButtonSize{240, 110};
 
 // A shake of strength 70 (a merge) moves the camera by up to 0.14 world units.
@@ -44,10 +45,11 @@ void HostScreens::Awake() {
 }
 
 void HostScreens::BuildVideo() {
-    engine::Canvas* canvas = HostOverlay::Create("HostVideoOverlay", HostOverlay::kVideoOrder, {0.05f, 0.05f, 0.06f, 1});
+    engine::Canvas* canvas =
+        HostOverlay::Create("HostVideoOverlay", HostOverlay::kVideoOrder, {0.05f, 0.05f, 0.06f, 1});
     engine::Transform* root = canvas->transform();
     HostOverlay::AddLabel("Title", root, "视频广告", 96, {0, 0.55f}, {1, 0.65f});
-    HostOverlay::AddLabel("Hint", root, "看完视频即可获得奖励", 48, {0, 0.45f}, {1, 0.52f})->color = {0.7f, 0.7f, 0.7f, 1};
+    HostOverlay::AddLabel("Hint", root, "看完视频即可获得奖励", 48, {0, 0.45f}, {1, 0.52f})->color = kGrey;
     _countdown = HostOverlay::AddLabel("Countdown", root, "", 56, {0.7f, 0.9f}, {0.95f, 0.97f});
     HostOverlay::AddButton("Close", root, {0.15f, 0.935f}, kButtonSize, "关闭", [host = _host] {
         if (auto h = host.lock()) h->CloseVideo();
@@ -57,7 +59,8 @@ void HostScreens::BuildVideo() {
 
 void HostScreens::BuildCardAd() {
     engine::Canvas* canvas = HostOverlay::Create("HostCardAdOverlay", HostOverlay::kCardAdOrder, kDim);
-    engine::Transform* card = HostOverlay::AddBox("Card", canvas->transform(), {0.1f, 0.3f}, {0.9f, 0.7f}, kCard)->transform();
+    engine::Transform* card =
+        HostOverlay::AddBox("Card", canvas->transform(), {0.1f, 0.3f}, {0.9f, 0.7f}, kCard)->transform();
     HostOverlay::AddLabel("Title", card, "广告", 96, {0, 0.45f}, {1, 0.65f})->color = kInk;
     HostOverlay::AddLabel("Hint", card, "插屏广告", 48, {0, 0.3f}, {1, 0.42f})->color = kInk;
     HostOverlay::AddButton("Close", canvas->transform(), {0.8f, 0.73f}, kButtonSize, "关闭", [host = _host] {
@@ -67,7 +70,8 @@ void HostScreens::BuildCardAd() {
 }
 
 void HostScreens::BuildNativeAd() {
-    engine::Canvas* canvas = HostOverlay::Create("HostNativeAdOverlay", HostOverlay::kNativeAdOrder, engine::Color::clear());
+    engine::Canvas* canvas =
+        HostOverlay::Create("HostNativeAdOverlay", HostOverlay::kNativeAdOrder, engine::Color::clear());
     engine::RectTransform* box =
         HostOverlay::AddBox("Ad", canvas->transform(), {0.1f, 0.22f}, {0.9f, 0.4f}, {0.86f, 0.88f, 0.92f, 0.95f});
     box->gameObject()->GetComponent<engine::Image>()->raycastTarget = false;

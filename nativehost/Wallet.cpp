@@ -20,9 +20,12 @@ constexpr const char* kSchema =
 Wallet::Wallet(const std::string& directory)
     : _path(directory.empty() ? std::string() : (std::filesystem::path(directory) / kFileName).string()) {
     std::string error;
-    if (!_db.Open(_path, HostDatabase::Sync::Full, error)) Down(error);
-    else if (!_db.Exec(kSchema)) Down(_db.LastError());
-    else CheckRows();
+    if (!_db.Open(_path, HostDatabase::Sync::Full, error))
+        Down(error);
+    else if (!_db.Exec(kSchema))
+        Down(_db.LastError());
+    else
+        CheckRows();
 }
 
 void Wallet::Down(const std::string& why) {
@@ -65,8 +68,10 @@ int Wallet::CreditsOnDay(const std::string& day) {
 
 int64_t Wallet::BalanceFen() {
     HostDatabase::Statement last(_db, "SELECT balance_fen FROM ledger ORDER BY id DESC LIMIT 1");
-    if (last.Next()) _balanceFen = last.Int(0);
-    else if (last.Done()) _balanceFen = 0;
+    if (last.Next())
+        _balanceFen = last.Int(0);
+    else if (last.Done())
+        _balanceFen = 0;
     return _balanceFen;
 }
 
@@ -111,9 +116,11 @@ std::optional<LedgerRow> Wallet::Abandon(int64_t amountFen, bool rollBack) {
 
 std::vector<LedgerRow> Wallet::Rows() {
     std::vector<LedgerRow> out;
-    HostDatabase::Statement rows(_db, "SELECT id, at, day, source, amount_fen, balance_fen, video FROM ledger ORDER BY id");
+    HostDatabase::Statement rows(_db,
+                                 "SELECT id, at, day, source, amount_fen, balance_fen, video FROM ledger ORDER BY id");
     while (rows.Next())
-        out.push_back({rows.Int(0), rows.Int(1), rows.Text(2), rows.Text(3), rows.Int(4), rows.Int(5), rows.Int(6) != 0});
+        out.push_back(
+            {rows.Int(0), rows.Int(1), rows.Text(2), rows.Text(3), rows.Int(4), rows.Int(5), rows.Int(6) != 0});
     return out;
 }
 

@@ -23,11 +23,11 @@ using nativehost::Wallet;
 struct ProtocolCase {
     const char* request;
     std::optional<std::string> arg;
-    const char* answer;         // regex of the answer; nullptr: no answer
-    const char* callbackOn;     // the object that gets callbacks, nullptr: none expected anywhere
-    const char* callbacks;      // regex of its callbacks joined by "|"
-    int ledgerRows;             // rows the request adds
-    const char* analyticsEvent; // nullptr: none recorded
+    const char* answer;          // regex of the answer; nullptr: no answer
+    const char* callbackOn;      // the object that gets callbacks, nullptr: none expected anywhere
+    const char* callbacks;       // regex of its callbacks joined by "|"
+    int ledgerRows;              // rows the request adds
+    const char* analyticsEvent;  // nullptr: none recorded
 };
 
 const ProtocolCase kProtocol[] = {
@@ -220,9 +220,9 @@ TEST_F(DesktopHostTest, ALedgerWhoseRowsDoNotAddUpIsLeftAloneAndPaysNothing) {
     const std::string file = (dir.path() / Wallet::kFileName).string();
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "UPDATE ledger SET balance_fen = balance_fen + 500 WHERE id = 2", nullptr, nullptr,
-                           nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "UPDATE ledger SET balance_fen = balance_fen + 500 WHERE id = 2", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(db);
 
     Frame();

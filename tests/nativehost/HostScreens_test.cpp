@@ -53,7 +53,8 @@ TEST_F(HostScreensTest, EachScreenComesAndGoesWithItsRequest) {
         {"HostCardAdOverlay", "showCardAd", std::nullopt,
          [] { ASSERT_TRUE(UiAutomation::Click("HostCardAdOverlay/Close")); }},
         {"HostNativeAdOverlay", "showHbNativeAd", "40", [this] { Request("closeHbNativeAd"); }},
-        {"HostQuitConfirm", "onBackPressed", std::nullopt, [] { ASSERT_TRUE(UiAutomation::Click("HostQuitConfirm/Stay")); }},
+        {"HostQuitConfirm", "onBackPressed", std::nullopt,
+         [] { ASSERT_TRUE(UiAutomation::Click("HostQuitConfirm/Stay")); }},
     };
     Request("initVideo", "Panel");
     Frame();

@@ -49,8 +49,10 @@ TEST_F(RewardedVideoTest, ClosedEarlyAnswersSomethingElseAndNeverSuss) {
         panel->received.clear();
         ShowVideo();
         Advance(2);
-        if (byBackKey) engine::Input::InjectKey(engine::KeyCode::Escape);
-        else ASSERT_TRUE(engine::UiAutomation::Click("HostVideoOverlay/Close"));
+        if (byBackKey)
+            engine::Input::InjectKey(engine::KeyCode::Escape);
+        else
+            ASSERT_TRUE(engine::UiAutomation::Click("HostVideoOverlay/Close"));
         Advance(6);
         EXPECT_FALSE(host->VideoShowing());
         ASSERT_EQ(panel->received.size(), 1u);

@@ -71,7 +71,10 @@ LedgerCheck Inspect(const std::string& file) {
 
 TEST(WalletCrash, KilledMidCreditNeverLosesOrDoublesALedgerRow) {
     HostTempDir dir;
-    { Wallet created(dir.str()); ASSERT_TRUE(created.IsOpen()); }
+    {
+        Wallet created(dir.str());
+        ASSERT_TRUE(created.IsOpen());
+    }
     const std::string file = (dir.path() / Wallet::kFileName).string();
     std::mt19937 moments(20240305);
     int64_t reportedBefore = 0;
@@ -86,7 +89,8 @@ TEST(WalletCrash, KilledMidCreditNeverLosesOrDoublesALedgerRow) {
             CreditForEver(dir.str(), pipeFds[1]);
         }
         close(pipeFds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(2000, 40000)(moments)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(2000, 40000)(moments)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);

@@ -5,8 +5,10 @@
 
 HostTempDir::HostTempDir() {
     std::string pattern = (std::filesystem::path(::testing::TempDir()) / "nativehost_XXXXXX").string();
-    if (mkdtemp(pattern.data())) _path = pattern;
-    else ADD_FAILURE() << "no temp folder";
+    if (mkdtemp(pattern.data()))
+        _path = pattern;
+    else
+        ADD_FAILURE() << "no temp folder";
 }
 
 HostTempDir::~HostTempDir() {
