@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Json.h"
 #include "game/balls/BallMatchableData.h"
-#include "game/foundation/DebugWrapper.h"
 
 namespace {
 // Positions far outside the box are as unusable as non-finite ones.
@@ -41,7 +41,7 @@ ItemRoot ItemRoot::FromJson(std::string_view text) {
     const auto doc = engine::Json::Parse(text);
     const engine::Json list = doc ? doc->Get("itemPos") : engine::Json();
     if (!list.IsArray()) {
-        DebugWrapper::LogWarning("ItemRoot: the saved field is not a field record; nothing is restored");
+        engine::LogWarning("ItemRoot: the saved field is not a field record; nothing is restored");
         return root;
     }
     for (size_t n = 0; n < list.Size(); ++n) {
@@ -50,12 +50,12 @@ ItemRoot ItemRoot::FromJson(std::string_view text) {
         item.criteria = entry.GetInt("criteria");
         item.isHbBall = entry.GetBool("isHbBall");
         if (item.criteria < 0 || !IsValidCriteria(static_cast<uint32_t>(item.criteria))) {
-            DebugWrapper::LogWarning("ItemRoot: saved ball " + std::to_string(n) + " has no valid number; skipped");
+            engine::LogWarning("ItemRoot: saved ball " + std::to_string(n) + " has no valid number; skipped");
             continue;
         }
         if (!ReadPosition(entry, "posx", item.posx) || !ReadPosition(entry, "posy", item.posy) ||
             !ReadPosition(entry, "posz", item.posz)) {
-            DebugWrapper::LogWarning("ItemRoot: saved ball " + std::to_string(n) + " has no usable position; skipped");
+            engine::LogWarning("ItemRoot: saved ball " + std::to_string(n) + " has no usable position; skipped");
             continue;
         }
         root.itemPos.push_back(item);

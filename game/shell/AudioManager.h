@@ -3,7 +3,8 @@
 // shuffled playlist (never the same song twice in a row), each song faded in at its start and
 // out at its end before the next begins. Effects are looked up by kind and played on one
 // effects channel. The music and effects groups of the mixer take their levels from the stored
-// volumes when the manager starts.
+// volumes when the manager starts. The settings panel's stored switches silence the music
+// ("MusicToggle") and keep effects from playing ("AudioToggle").
 #include <memory>
 #include <string>
 
@@ -31,7 +32,7 @@ public:
     float fadeDuration = 0.1f;
 
     void Awake() override;
-    void OnEnable() override;
+    void Start() override;
 
     void PlayFxSound(AudioFxTypes fxType);
     void SetVolume(const std::string& volumeParameter, float value);
@@ -40,6 +41,4 @@ private:
     void PlayNextSong();
     engine::Routine Fade(FadeType type);
     engine::Routine WatchSongEnd();
-
-    bool _started = false;
 };

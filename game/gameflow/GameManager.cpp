@@ -1,0 +1,130 @@
+#include "game/gameflow/GameManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Text.h"
+#include "game/balls/BallData.h"
+#include "game/foundation/Yielders.h"
+#include "game/gameflow/GameFieldManager.h"
+#include "game/gameflow/ItemRoot.h"
+#include "game/gameflow/ItemSpawner.h"
+#include "game/host/BrevantUtility.h"
+#include "game/rewards/GamePanel.h"
+
+using engine::Prefs;
+
+namespace {
+// The host promises a decimal number; anything else counts as no money.
+float ParseMoney(const std::string& text) {
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return 0;
+    return value;
+}
+
+std::string FloatText(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+}  // namespace
+
+void GameManager::Awake() {
+    if (!InitializeInstance()) return;
+    engine::Application::SetVSyncCount(1);
+    // On a later load in host mode input stays shut until LoadAcive opens it.
+    canPressed = !BrevantUtility::isAd;
+    BrevantUtility::isAd = isAD_Main;
+    addlevel = Prefs::GetInt("LockBall");
+    RegisterMessage("VessaBackPressed", [this](const std::string& type) { VessaBackPressed(type); });
+}
+
+void GameManager::Start() {
+    if (BrevantUtility::isAd) {
+        userId = BrevantUtility::GetMessageToAnroid("getUid");
+        bonusAmount = ParseMoney(BrevantUtility::GetMessageToAnroid("getMoney"));
+        BrevantUtility::SendMessageToAnroid("setMoneyChangedListener", gameObject()->name());
+    }
+    BrevantUtility::SendMessageToAnroid("openGame");
+
+    const std::string saved = Prefs::GetString("ItemRoot");
+    if (!saved.empty())
+        for (const Items& item : ItemRoot::FromJson(saved).itemPos)
+            ItemSpawner::Instance()->SpawnOldItem(static_cast<uint32_t>(item.criteria),
+                                                  {item.posx, item.posy, item.posz}, item.isHbBall);
+    ValidateCriteria();
+    lineCanShow = true;
+    if (GamePanel* hud = GamePanel::instance.Get()) {
+        if (hud->moneyTxt) hud->moneyTxt->text = FloatText(bonusAmount);
+        if (hud->w_UserId) hud->w_UserId->text = "ID:" + userId;
+    }
+    StartCoroutine(LoadAcive());
+}
+
+engine::Routine GameManager::LoadAcive() {
+    co_await Yielders::WaitForSeconds(1);
+    canPressed = true;
+    if (ItemSpawner* spawner = ItemSpawner::Instance()) spawner->isRelease = true;
+}
+
+std::vector<uint32_t> GameManager::GetCriteriaRangeToSpawn() const {
+    return dataBase.ballData->GetCriteriaRangeToSpawn(rangeToSpawnCount);
+}
+
+void GameManager::CompleteTarget() {
+    if (GameFieldManager* field = GameFieldManager::Instance()) field->ChangeLockBall();
+    ValidateCriteria();
+}
+
+void GameManager::ValidateCriteria() {
+    const BallData& kinds = *dataBase.ballData;
+    // A stored step is outside input: keep the index arithmetic out of overflow.
+    const int64_t next = std::clamp<int64_t>(int64_t{addlevel} + 7, 0, INT32_MAX);
+    const uint32_t low = kinds.GetData(2).criteria;
+    const uint32_t target = kinds.GetData(static_cast<int32_t>(next)).criteria;
+    const uint32_t top = kinds.GetMaxCriteriaAvailable();
+    if (isCustomWinCriteria) {
+        targetCriteria = static_cast<uint32_t>(std::clamp(static_cast<float>(targetCriteria), static_cast<float>(low),
+                                                          static_cast<float>(target)));
+        winCriteria = static_cast<uint32_t>(
+            std::clamp(static_cast<float>(winCriteria), static_cast<float>(low), static_cast<float>(top)));
+    } else {
+        winCriteria = top;
+        targetCriteria = target;
+    }
+}
+
+void GameManager::SaveBallToLocal() {
+    Prefs::SetInt("LockBall", addlevel);
+    ItemSpawner* spawner = ItemSpawner::Instance();
+    Ball* held = spawner && spawner->newBall ? spawner->newBall->GetComponent<Ball>() : nullptr;
+    // A held ball that is gone (a 10t ball on its way out) leaves the stored number as it was.
+    if (held && held->Data()) Prefs::SetInt("NewBall", static_cast<int32_t>(held->Data()->Criteria()));
+}
+
+void GameManager::ShowTip(const std::string& content) {
+    if (tipText) tipText->text = content;
+    if (tipWindow) tipWindow->SetActive(true);
+    StartCoroutine(CloseTip());
+}
+
+engine::Routine GameManager::CloseTip() {
+    co_await Yielders::WaitForSeconds(2);
+    if (tipWindow) tipWindow->SetActive(false);
+}
+
+void GameManager::VessaBackPressed(const std::string&) {
+    if (otherPanel) {
+        for (engine::Transform* child : otherPanel->transform()->children()) {
+            if (!child->gameObject()->activeSelf()) continue;
+            canPressed = true;
+            child->gameObject()->SetActive(false);
+            return;
+        }
+    }
+    if (BrevantUtility::isAd) BrevantUtility::SendMessageToAnroid("onBackPressed");
+}

@@ -1,0 +1,171 @@
+#include "game/gameflow/ItemSpawner.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/platform/Prefs.h"
+#include "game/balls/Ball.h"
+#include "game/balls/NumberLabel.h"
+#include "game/foundation/Yielders.h"
+#include "game/gameflow/BallItemControl.h"
+#include "game/gameflow/GameFieldManager.h"
+#include "game/gameflow/GameManager.h"
+#include "game/gameflow/InputController.h"
+#include "game/gameflow/InputListener.h"
+#include "game/rewards/GamePanel.h"
+
+namespace {
+constexpr float kRestoredGravityScale = 1.7f;
+constexpr float kRedEnvelopeScale = 0.253f;
+constexpr float kLockBallScale = 0.25f;
+constexpr uint32_t kFirstBall = 8;
+
+void HoldAtDropPoint(engine::GameObject* ball) {
+    if (InputController* controller = InputController::Instance()) controller->UpdateTarget(ball);
+}
+}  // namespace
+
+void ItemSpawner::Start() {
+    chance = 0;
+    _releaseToken = InputListener::OnRelease.Subscribe([this] { OnNeedToSpawnNewItem(); });
+    StartCoroutine(FirstSpawn());
+}
+
+void ItemSpawner::OnDestroy() {
+    if (_releaseToken) InputListener::OnRelease.Unsubscribe(_releaseToken);
+}
+
+Ball* ItemSpawner::Construct(uint32_t criteria, engine::Vec3 position, engine::Transform* under) {
+    auto* item = _factory.ConstructItem(itemPath, {position.x, position.y}, criteria, under);
+    return dynamic_cast<Ball*>(item);
+}
+
+engine::Routine ItemSpawner::FirstSpawn() {
+    co_await Yielders::WaitForSeconds(0.2f);
+    _criteriaRangeToSpawn = GameManager::Instance()->GetCriteriaRangeToSpawn();
+    FirstSpawnNewItem();
+    _isFirstSpawn = false;
+}
+
+void ItemSpawner::FirstSpawnNewItem() {
+    const int32_t stored = engine::Prefs::GetInt("NewBall");
+    const uint32_t criteria = stored != 0 ? static_cast<uint32_t>(stored) : kFirstBall;
+    Ball* ball = Construct(criteria, spawnPoint->position(), parent);
+    newBall = ball->gameObject();
+    HoldAtDropPoint(ball->gameObject());
+    GameManager* manager = GameManager::Instance();
+    manager->lineCanShow = true;
+    manager->canPressed = true;
+    manager->canProP = true;
+    manager->SaveBallToLocal();
+    BallItemControl::instance->SetValueJson();
+}
+
+void ItemSpawner::OnNeedToSpawnNewItem() {
+    if (GameManager::Instance()->IsWin || !isRelease) return;
+    const bool booster = GamePanel::instance && GamePanel::instance->isPropball;
+    SpawnNewItemWithDelay(booster ? BOOSTER_SPAWN_DELAY : SPAWN_DELAY);
+}
+
+void ItemSpawner::SpawnNewItemWithDelay(float d) {
+    if (!_isSpawnRunning) StartCoroutine(SpawnAfter(d));
+}
+
+engine::Routine ItemSpawner::SpawnAfter(float d) {
+    _isSpawnRunning = true;
+    co_await Yielders::WaitForSeconds(d);
+    SpawnNewItem();
+    _isSpawnRunning = false;
+}
+
+void ItemSpawner::SpawnNewItem() {
+    if (!isRelease) return;
+    // The previous ball never fell into the box: the box is full. The new ball comes regardless.
+    if (newBall && newBall->transform()->localPosition().y > DEFEAT_HEIGHT && GamePanel::instance)
+        GamePanel::instance->OpenDefeatPanel();
+    _criteriaRangeToSpawn = GameManager::Instance()->GetCriteriaRangeToSpawn();
+    const uint32_t criteria = GetRandomItemCriteria();
+    const int r = engine::Random::Range(0, 100);
+
+    Ball* ball = Construct(criteria, spawnPoint->position(), parent);
+    newBall = ball->gameObject();
+    ball->collisionHandler->isCollistion = true;
+    GameManager* manager = GameManager::Instance();
+    if (r < chance) {
+        manager->canProP = false;
+        ball->hBBall->gameObject()->SetActive(true);
+        ball->Picture()->SetLocalScale({kRedEnvelopeScale, kRedEnvelopeScale, 0});
+    } else {
+        if (GamePanel::instance) GamePanel::instance->isPropball = false;
+        manager->canProP = true;
+    }
+    ball->label->gameObject()->SetActive(true);
+    HoldAtDropPoint(ball->gameObject());
+    manager->SaveBallToLocal();
+    manager->lineCanShow = true;
+    manager->canPressed = true;
+    StartCoroutine(SaveFieldLater());
+}
+
+engine::Routine ItemSpawner::SaveFieldLater() {
+    co_await Yielders::WaitForSeconds(1);
+    if (BallItemControl* saver = BallItemControl::instance.Get()) {
+        saver->SetValueJson();
+        saver->SetBallCollder();
+    }
+}
+
+uint32_t ItemSpawner::GetRandomItemCriteria() {
+    GameFieldManager* field = GameFieldManager::Instance();
+    Ball* lock = field ? field->ballLock() : nullptr;
+    const uint32_t target = lock && lock->Data() ? lock->Data()->Criteria() : 0;
+    // The window only ever moves up while the scene runs.
+    if (target > 8000) i = std::max(i, 2);
+    else if (target > 3000) i = std::max(i, 1);
+
+    _criteriaRangeToSpawn = GameManager::Instance()->GetCriteriaRangeToSpawn();
+    int n = 1;
+    if (!_isFirstSpawn) {
+        const auto at = std::find(_criteriaRangeToSpawn.begin(), _criteriaRangeToSpawn.end(), _maxSpawnedCriteria);
+        n = at == _criteriaRangeToSpawn.end() ? 0 : static_cast<int>(at - _criteriaRangeToSpawn.begin()) + 1;
+    }
+    const int k = n <= 1 ? 0 : engine::Random::Range(0, n);
+    return _criteriaRangeToSpawn[static_cast<size_t>(k)];
+}
+
+void ItemSpawner::UpdateMaxSpawnedCriteria(uint32_t criteria) {
+    const int32_t count = GameManager::Instance()->RangeToSpawnCount();
+    // Saved balls may merge before the first range is fetched: nothing to compare against yet.
+    if (count < 1 || _criteriaRangeToSpawn.size() < static_cast<size_t>(count)) return;
+    if (criteria > _maxSpawnedCriteria && criteria <= _criteriaRangeToSpawn[static_cast<size_t>(count - 1)])
+        _maxSpawnedCriteria = criteria;
+}
+
+void ItemSpawner::SpawnOldItem(uint32_t criteria, engine::Vec3 position, bool) {
+    Ball* ball = Construct(criteria, position, parent);
+    ball->collisionHandler->myBody->SetGravityScale(kRestoredGravityScale);
+    ball->collisionHandler->isCollistion = false;
+    HoldAtDropPoint(ball->gameObject());
+}
+
+Ball* ItemSpawner::SpawnBallLock(engine::Vec3 position) {
+    GameManager* manager = GameManager::Instance();
+    const int64_t step = std::clamp<int64_t>(int64_t{manager->addlevel} + 7, 0, INT32_MAX);
+    const uint32_t criteria = manager->dataBase.ballData->GetData(static_cast<int32_t>(step)).criteria;
+    Ball* ball = Construct(criteria, position, lockParent);
+    ball->SwitchPhysics(false);
+    ball->Picture()->SetLocalScale({kLockBallScale, kLockBallScale, 0});
+    ball->SetLineRendererActive(false);
+    return ball;
+}
+
+engine::Routine ItemSpawner::Destory10tBall() {
+    Ball* held = newBall ? newBall->GetComponent<Ball>() : nullptr;
+    if (!held || !held->Is10tBall()) co_return;
+    co_await Yielders::WaitForSeconds(2);
+    if (newBall) engine::Object::Destroy(newBall.Get());
+    if (GamePanel::instance) GamePanel::instance->isPropball = false;
+}

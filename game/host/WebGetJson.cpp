@@ -1,0 +1,41 @@
+#include "game/host/WebGetJson.h"
+
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Http.h"
+#include "game/foundation/AppSettings.h"
+#include "game/gameflow/GameManager.h"
+#include "game/gameflow/ItemSpawner.h"
+#include "game/rewards/GamePanel.h"
+
+void WebGetJson::Awake() { StartCoroutine(GetConfig(AppSettings::Current().remoteConfigBaseUrl + CONFIG_PATH)); }
+
+engine::Routine WebGetJson::GetConfig(std::string url) {
+    auto answer = std::make_shared<std::optional<engine::HttpResult>>();
+    engine::HttpOptions options;
+    options.maxBodyBytes = MAX_DOCUMENT_BYTES;
+    engine::Http::Get(url, [answer](const engine::HttpResult& result) { *answer = result; }, options);
+    auto answered = [answer] { return answer->has_value(); };
+    co_await engine::WaitUntil(answered);
+    engine::LogInfo("json===", (*answer)->body);
+    Apply((*answer)->body);
+}
+
+void WebGetJson::Apply(const std::string& body) {
+    // The HTTP status is not looked at: any body that reads as the document counts.
+    const std::optional<ConfigData> data = ConfigData::Parse(body);
+    if (!data) return;
+    configData = *data;
+    if (GamePanel* hud = GamePanel::instance.Get()) {
+        hud->HongbaoTime = data->adicon;
+        hud->ADconfig = data->config;
+    }
+    if (ItemSpawner* spawner = ItemSpawner::Instance()) spawner->chance = data->redpackball;
+    // The level bar divides by the interval: a document without a usable one keeps the bar's pace.
+    GameManager* manager = GameManager::Instance();
+    if (manager && data->levelInterval > 0) {
+        manager->levelInterval = data->levelInterval;
+        manager->xpValue = 1.0f / static_cast<float>(data->levelInterval);
+    }
+}

@@ -1,0 +1,211 @@
+#include "game/scenes/GameHud.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/gameflow/DefeatPanel.h"
+#include "game/gameflow/LevelUpPanel.h"
+#include "game/gameflow/RestartPanel.h"
+#include "game/gameflow/VictorPanel.h"
+#include "game/rewards/GamePanel.h"
+#include "game/rewards/ScreenControll.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::TextAnchor;
+using engine::Transform;
+using engine::Vec2;
+
+namespace {
+
+constexpr Color kBand = Color::Hex(0x151D33, 0.92f);
+constexpr Color kGold = Color::Hex(0xFFD66B);
+constexpr Color kBarBack = Color::Hex(0x33405F);
+constexpr Color kBarFill = Color::Hex(0xFFC53D);
+constexpr Color kChip = Color::Hex(0xFFE7A3);
+constexpr Color kRed = Color::Hex(0xD83A2E);
+constexpr Color kInk = Color::Hex(0x3B2A20);
+constexpr Color kCard = Color::Hex(0xFFF8EC);
+constexpr Color kDim = Color::Hex(0x000000, 0.55f);
+constexpr Color kButton = Color::Hex(0xFF8A3D);
+constexpr Color kQuiet = Color::Hex(0xB9AC9C);
+constexpr Color kToast = Color::Hex(0x000000, 0.78f);
+
+constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f}, kBottomLeft{0, 0};
+
+RectTransform* Box(const std::string& name, Transform* parent, Vec2 anchor, Vec2 position, Vec2 size) {
+    RectTransform* rect = RectTransform::Create(name, parent);
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+RectTransform* Stretch(const std::string& name, Transform* parent) {
+    RectTransform* rect = RectTransform::Create(name, parent);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    return rect;
+}
+
+engine::Image* Fill(RectTransform* rect, const char* sprite, Color color, bool catchesPointer = true) {
+    auto* image = rect->gameObject()->AddComponent<engine::Image>();
+    image->sprite = engine::Sprites::Get(sprite);
+    image->type = engine::Image::Type::Sliced;
+    image->color = color;
+    image->raycastTarget = catchesPointer;
+    return image;
+}
+
+engine::Text* Label(RectTransform* rect, const std::string& text, int size, Color color,
+                    TextAnchor alignment = TextAnchor::MiddleCenter, bool bold = false) {
+    auto* label = rect->gameObject()->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = size;
+    label->color = color;
+    label->alignment = alignment;
+    label->bold = bold;
+    label->raycastTarget = false;
+    return label;
+}
+
+engine::Text* TextBox(const std::string& name, Transform* parent, Vec2 anchor, Vec2 position, Vec2 size,
+                      const std::string& text, int fontSize, Color color, TextAnchor alignment, bool bold = false) {
+    return Label(Box(name, parent, anchor, position, size), text, fontSize, color, alignment, bold);
+}
+
+engine::Button* MakeButton(const std::string& name, Transform* parent, Vec2 position, Vec2 size, const std::string& text,
+                           Color color = kButton) {
+    RectTransform* rect = Box(name, parent, kCentre, position, size);
+    Fill(rect, "panel_bg", color);
+    auto* button = rect->gameObject()->AddComponent<engine::Button>();
+    Label(Stretch("Label", rect->transform()), text, 46, Color::white(), TextAnchor::MiddleCenter, true);
+    return button;
+}
+
+// A hidden full-screen panel: a dim layer that keeps the pointer off the field, and a card.
+Transform* PanelCard(GameObject*& panel, const std::string& name, Transform* container, float height) {
+    RectTransform* root = Stretch(name, container);
+    Fill(root, "square", kDim);
+    panel = root->gameObject();
+    panel->SetActive(false);
+    RectTransform* card = Box("Card", root->transform(), kCentre, {0, 40}, {860, height});
+    Fill(card, "panel_bg", kCard);
+    return card->transform();
+}
+
+void Title(Transform* card, float y, const std::string& text) {
+    TextBox("Title", card, kCentre, {0, y}, {780, 100}, text, 64, kRed, TextAnchor::MiddleCenter, true);
+}
+
+// A "label: number" row of a card; returns the number's text.
+engine::Text* ScoreRow(Transform* card, const std::string& name, float y, const std::string& label) {
+    TextBox(name + "Label", card, kCentre, {-130, y}, {360, 70}, label, 42, kInk, TextAnchor::MiddleRight);
+    return TextBox(name, card, kCentre, {170, y}, {300, 70}, "0", 48, kRed, TextAnchor::MiddleLeft, true);
+}
+
+engine::Button* CloseCross(const std::string& name, Transform* card, float height) {
+    return MakeButton(name, card, {370, height / 2 - 60}, {90, 90}, "×", kQuiet);
+}
+
+void BuildTopBand(Transform* canvas, GamePanel* hud) {
+    RectTransform* band = Box("TopBand", canvas, kTopLeft, {0, 0}, {1080, 300});
+    Fill(band, "square", kBand, false);
+    Transform* top = band->transform();
+    hud->scoreText = TextBox("ScoreText", top, kTopLeft, {50, -40}, {600, 80}, "当前积分0", 52, Color::white(),
+                             TextAnchor::MiddleLeft, true);
+    TextBox("HighestScoreLabel", top, kTopLeft, {50, -125}, {180, 60}, "最高积分", 36, kGold, TextAnchor::MiddleLeft);
+    hud->highestScoreText =
+        TextBox("HighestScoreText", top, kTopLeft, {235, -125}, {300, 60}, "0", 40, kGold, TextAnchor::MiddleLeft, true);
+    TextBox("LevelLabel", top, kTopLeft, {50, -205}, {90, 60}, "Lv.", 36, Color::white(), TextAnchor::MiddleLeft, true);
+    hud->levelTxt = TextBox("LevelTxt", top, kTopLeft, {120, -205}, {90, 60}, "1", 40, Color::white(),
+                            TextAnchor::MiddleLeft, true);
+    RectTransform* bar = Box("LevelBar", top, kTopLeft, {215, -218}, {430, 36});
+    Fill(bar, "panel_bg", kBarBack, false);
+    hud->levelProcess = Fill(Stretch("LevelProcess", bar->transform()), "panel_bg", kBarFill, false);
+    hud->levelProcess->type = engine::Image::Type::Filled;
+    hud->levelProcess->fillMethod = engine::Image::FillMethod::Horizontal;
+    hud->levelProcess->SetFillAmount(0);
+
+    RectTransform* chip = Box("Balance", top, kTopRight, {-40, -40}, {360, 96});
+    Fill(chip, "panel_bg", kChip, false);
+    TextBox("Yuan", chip->transform(), {0, 0.5f}, {24, 0}, {70, 80}, "¥", 52, kRed, TextAnchor::MiddleLeft, true);
+    hud->moneyTxt = TextBox("MoneyTxt", chip->transform(), {0, 0.5f}, {90, 0}, {200, 80}, "0", 46, kRed,
+                            TextAnchor::MiddleLeft, true);
+    TextBox("YuanUnit", chip->transform(), {1, 0.5f}, {-20, 0}, {60, 80}, "元", 36, kInk, TextAnchor::MiddleRight);
+    hud->w_UserId = TextBox("UserId", top, kTopRight, {-40, -150}, {360, 50}, "ID:", 30, kQuiet, TextAnchor::MiddleRight);
+}
+
+void BuildPanels(Transform* container, GamePanel* hud) {
+    Transform* card = PanelCard(hud->defeatPanel, "DefeatPanel", container, 760);
+    auto* defeat = hud->defeatPanel->AddComponent<DefeatPanel>();
+    Title(card, 260, "游戏结束");
+    TextBox("Reason", card, kCentre, {0, 170}, {780, 60}, "箱子已经满了", 38, kQuiet, TextAnchor::MiddleCenter);
+    defeat->scoreTxt = ScoreRow(card, "ScoreTxt", 60, "本局积分");
+    defeat->highScoreTxt = ScoreRow(card, "HighScoreTxt", -40, "最高积分");
+    defeat->restartBtn = MakeButton("DefeatRestartBtn", card, {0, -240}, {460, 130}, "重新开始");
+
+    card = PanelCard(hud->restartPanel, "RestartPanel", container, 820);
+    auto* restart = hud->restartPanel->AddComponent<RestartPanel>();
+    Title(card, 290, "重新开始");
+    TextBox("Hint", card, kCentre, {0, 190}, {780, 60}, "观看视频后重新开始一局", 38, kQuiet, TextAnchor::MiddleCenter);
+    restart->scoreTxt = ScoreRow(card, "ScoreTxt", 80, "本局积分");
+    restart->highScoreTxt = ScoreRow(card, "HighScoreTxt", -20, "最高积分");
+    restart->okBtn = MakeButton("RestartOkBtn", card, {170, -250}, {320, 130}, "确定");
+    restart->closeBtn = MakeButton("RestartCloseBtn", card, {-170, -250}, {320, 130}, "取消", kQuiet);
+
+    card = PanelCard(hud->victorPanel, "VictorPanel", container, 760);
+    auto* victor = hud->victorPanel->AddComponent<VictorPanel>();
+    Title(card, 250, "恭喜达成目标！");
+    victor->scoreTxt = ScoreRow(card, "ScoreTxt", 90, "本局积分");
+    victor->highScoreTxt = ScoreRow(card, "HighScoreTxt", -10, "最高积分");
+    victor->continueBtn = MakeButton("VictorContinueBtn", card, {0, -230}, {460, 130}, "继续游戏");
+    victor->closeBtn = CloseCross("VictorCloseBtn", card, 760);
+
+    card = PanelCard(hud->levelUpPanel, "LevelUpPanel", container, 700);
+    auto* levelUp = hud->levelUpPanel->AddComponent<LevelUpPanel>();
+    Title(card, 220, "升级啦！");
+    levelUp->levelNum = TextBox("LevelNum", card, kCentre, {0, 40}, {780, 160}, "Lv.1", 110, kButton,
+                                TextAnchor::MiddleCenter, true);
+    levelUp->continueBtn = MakeButton("LevelUpContinueBtn", card, {0, -200}, {460, 130}, "继续");
+    levelUp->closeBtn = CloseCross("LevelUpCloseBtn", card, 700);
+}
+
+}  // namespace
+
+GameHud BuildGameHud(engine::Vec3 targetLabelAt, float cameraSize) {
+    GameHud built;
+    engine::Canvas* canvas = engine::Canvas::Create("GamePanel", 0);
+    Transform* root = canvas->transform();
+    auto* hud = canvas->gameObject()->AddComponent<GamePanel>();
+    BuildTopBand(root, hud);
+
+    // The target ball is drawn in the world; its caption sits to its left in canvas units.
+    const float unitsPerWorld = engine::Screen::kReferenceHeight / (2 * cameraSize);
+    const Vec2 at{engine::Screen::kReferenceWidth / 2.f + targetLabelAt.x * unitsPerWorld,
+                  engine::Screen::kReferenceHeight / 2.f + targetLabelAt.y * unitsPerWorld};
+    TextBox("TargetLabel", root, kBottomLeft, {at.x - 250, at.y - 30}, {160, 60}, "目标", 36, kGold,
+            TextAnchor::MiddleRight, true);
+
+    RectTransform* panels = Stretch("Panels", root);
+    built.otherPanel = panels->gameObject();
+    BuildPanels(panels->transform(), hud);
+
+    RectTransform* toast = Box("Toast", root, kCentre, {0, -200}, {820, 120});
+    Fill(toast, "panel_bg", kToast, false);
+    built.tipText = Label(Stretch("TipText", toast->transform()), "", 40, Color::white());
+    built.tipWindow = toast->gameObject();
+    built.tipWindow->SetActive(false);
+
+    built.screen = GameObject::Create("ScreenControll")->AddComponent<ScreenControll>();
+    return built;
+}

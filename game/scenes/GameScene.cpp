@@ -1,0 +1,196 @@
+#include "game/scenes/GameScene.h"
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/balls/BallData.h"
+#include "game/balls/DeathZoneHandler.h"
+#include "game/balls/EntityPool.h"
+#include "game/foundation/AppSettings.h"
+#include "game/gameflow/BallItemControl.h"
+#include "game/gameflow/GameDate.h"
+#include "game/gameflow/GameFieldManager.h"
+#include "game/gameflow/GameManager.h"
+#include "game/gameflow/InputController.h"
+#include "game/gameflow/InputListener.h"
+#include "game/gameflow/ItemSpawner.h"
+#include "game/host/WebGetJson.h"
+#include "game/rewards/ScreenControll.h"
+#include "game/scenes/GameHud.h"
+#include "game/shell/AudioManager.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+// The world, in world units. The camera shows x in [-2.7, 2.7] and y in [-5.4, 5.4]; the HUD
+// covers the band above y = 3.9 and the booster row the band below y = -4.5.
+constexpr float kCameraSize = 5.4f;
+constexpr float kInnerHalfWidth = 2.45f;  // the box's inside
+constexpr float kFloorTop = -4.2f;
+constexpr float kWallTop = 2.3f;          // above the over-line, so nothing spills sideways
+constexpr float kWallThickness = 0.2f;
+// The over-line closes the box while a ball is held; a ball resting against it ends the game.
+constexpr float kOverLineY = 1.9f;
+constexpr float kOverLineThickness = 0.08f;
+// The balls' node sits so that the spawner's defeat height is the over-line.
+constexpr Vec3 kBallsNode{0, kOverLineY - ItemSpawner::DEFEAT_HEIGHT, 0};
+// The held ball hangs above the over-line: the largest spawnable ball (256, radius 0.38) clears it.
+constexpr Vec3 kSpawnPoint{0, 2.65f, 0};
+constexpr Vec3 kLockPoint{1.85f, 3.45f, 0};  // the target ball, right of the drop point
+constexpr Vec3 kMiddle{0, -0.6f, 0};         // where a ball of the target number flies first
+constexpr Vec3 kDeathZone{0, -6.4f, 0};      // below the view: catches anything that leaves the box
+constexpr Vec2 kDeathZoneSize{14, 1.6f};
+
+constexpr Color kBackground = Color::Hex(0x1F2A44);
+constexpr Color kBoxInside = Color::Hex(0xF6EBD9);
+constexpr Color kFrameColor = Color::Hex(0x8C5A3C);
+constexpr Color kOverLineColor = Color::Hex(0xFF4D4D, 0.6f);
+
+// The frame is drawn and collides under ScreenControll's fitted node, whose x scale on the
+// 9:18 viewport is 0.5 × FRAME_SCALE; it is authored here so that the fit lands on the box above.
+constexpr float kFrameFitX = 0.5f * ScreenControll::FRAME_SCALE;
+
+GameObject* Node(const char* name, Vec3 position, Transform* parent = nullptr) {
+    GameObject* node = GameObject::Create(name, parent);
+    node->transform()->SetLocalPosition(position);
+    return node;
+}
+
+void Paint(GameObject* object, Vec3 position, Vec3 scale, Color color, int order) {
+    auto* picture = GameObject::Create(object->name() + "Picture", object->transform());
+    picture->transform()->SetLocalPosition(position);
+    picture->transform()->SetLocalScale(scale);
+    auto* renderer = picture->AddComponent<engine::SpriteRenderer>();
+    renderer->SetSprite("square");
+    renderer->color = color;
+    renderer->sortingOrder = order;
+}
+
+void AddBox(GameObject* frames, Vec2 center, Vec2 size) {
+    auto* box = frames->AddComponent<engine::BoxCollider2D>();
+    box->SetOffset(center);
+    box->SetSize(size);
+}
+
+// The box: inside, walls and floor on the object named "Frames" (contacts with it never vibrate).
+Transform* BuildBox() {
+    GameObject* fram = Node("Fram", {0, 0, 0});
+    GameObject* frames = Node("Frames", {0, 0, 0}, fram->transform());
+    const float inner = kInnerHalfWidth / kFrameFitX;
+    const float wall = kWallThickness / kFrameFitX;
+    const float height = kWallTop - kFloorTop;
+    const float midY = (kWallTop + kFloorTop) / 2;
+    Paint(frames, {0, midY, 0}, {2 * inner, height, 1}, kBoxInside, -10);
+    for (float side : {-1.f, 1.f}) {
+        const Vec2 center{side * (inner + wall / 2), midY};
+        AddBox(frames, center, {wall, height + kWallThickness});
+        Paint(frames, {center.x, center.y, 0}, {wall, height + kWallThickness, 1}, kFrameColor, -5);
+    }
+    const Vec2 floorCenter{0, kFloorTop - kWallThickness / 2};
+    AddBox(frames, floorCenter, {2 * (inner + wall), kWallThickness});
+    Paint(frames, {floorCenter.x, floorCenter.y, 0}, {2 * (inner + wall), kWallThickness, 1}, kFrameColor, -5);
+    return fram->transform();
+}
+
+GameObject* BuildOverLine() {
+    GameObject* line = Node("OverLine", {0, kOverLineY, 0});
+    // Kinematic and never asleep, so resting balls keep reporting their contact with it.
+    auto* body = line->AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    body->SetSleepMode(engine::RigidbodySleepMode2D::NeverSleep);
+    line->AddComponent<engine::BoxCollider2D>()->SetSize({2 * kInnerHalfWidth, kOverLineThickness});
+    Paint(line, {0, 0, 0}, {2 * kInnerHalfWidth, kOverLineThickness / 2, 1}, kOverLineColor, 5);
+    line->SetActive(false);  // shown whenever a new ball is made
+    return line;
+}
+
+void BuildDeathZone() {
+    GameObject* zone = Node("DeathZone", kDeathZone);
+    auto* trigger = zone->AddComponent<engine::BoxCollider2D>();
+    trigger->SetSize(kDeathZoneSize);
+    trigger->SetIsTrigger(true);
+    zone->AddComponent<DeathZoneHandler>()->trigger = trigger;
+}
+
+// Music and effects, kept for the whole run (later loads of the scene find it alive).
+void BuildAudio() {
+    GameObject* object = GameObject::Create("AudioManager");
+    auto* mixer = object->AddComponent<engine::AudioMixer>();
+    auto* audio = object->AddComponent<AudioManager>();
+    mixer->AddGroup("Music", audio->musicVolumeParameter);
+    mixer->AddGroup("Fx", audio->fxVolumeParameter);
+    audio->mixer = mixer;
+    audio->musicAudioSource = object->AddComponent<engine::AudioSource>();
+    audio->musicAudioSource->outputAudioMixerGroup = "Music";
+    audio->fxAudioSource = object->AddComponent<engine::AudioSource>();
+    audio->fxAudioSource->outputAudioMixerGroup = "Fx";
+    // The clips are read once per run; the playlist's memory of its last song lives with them.
+    static const std::shared_ptr<AudioData> clips = AudioData::LoadFromFile(engine::Assets::Path("audio.json"));
+    audio->audioData = clips;
+}
+
+const std::shared_ptr<const BallData>& Kinds() {
+    static const std::shared_ptr<const BallData> kinds = BallData::LoadFromFile(engine::Assets::Path("ball_kinds.json"));
+    return kinds;
+}
+
+}  // namespace
+
+void BuildGameScene() {
+    // Creation order is wake and start order: the pool first, then the progress, the manager
+    // (whose start restores saved balls through the spawner and the input controller), the input.
+    auto* pool = GameObject::Create("EntityPool")->AddComponent<EntityPool>();
+    pool->poolableTemplates = {
+        {"Prefabs/Ball", 0, 24, {}, {}},
+        {"Prefabs/CFX2_RockHit", 2, 4, {}, {}},
+        {"Prefabs/CFX_MagicPoof", 3, 1, {}, {}},
+    };
+    GameObject::Create("GameDate")->AddComponent<GameDate>();
+    auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    GameObject::Create("InputListener")->AddComponent<InputListener>();
+    auto* controller = GameObject::Create("InputController")->AddComponent<InputController>();
+    auto* spawner = GameObject::Create("ItemSpawner")->AddComponent<ItemSpawner>();
+    auto* field = GameObject::Create("GameFieldManager")->AddComponent<GameFieldManager>();
+    GameObject::Create("WebGetJson")->AddComponent<WebGetJson>();
+
+    GameObject* cameraObject = Node("Main Camera", {0, 0, -10});
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographicSize = kCameraSize;
+    camera->backgroundColor = kBackground;
+    controller->mainCamera = camera;
+
+    Transform* fram = BuildBox();
+    field->overLine = BuildOverLine();
+    BuildDeathZone();
+
+    GameObject* balls = Node("Balls", kBallsNode);
+    balls->AddComponent<BallItemControl>();
+    spawner->parent = balls->transform();
+    spawner->lockParent = Node("LockBalls", {0, 0, 0})->transform();
+    spawner->spawnPoint = Node("SpawnPoint", kSpawnPoint)->transform();
+    field->ballLockSpawnPoint = Node("BallLockSpawnPoint", kLockPoint)->transform();
+
+    manager->isAD_Main = AppSettings::Current().hostPresent();
+    manager->dataBase.ballData = Kinds();
+    manager->middlePos = Node("MiddlePos", kMiddle)->transform();
+    manager->lockPos = Node("LockPos", kLockPoint)->transform();
+
+    const GameHud hud = BuildGameHud(kLockPoint, kCameraSize);
+    manager->tipWindow = hud.tipWindow;
+    manager->tipText = hud.tipText;
+    manager->otherPanel = hud.otherPanel;
+    hud.screen->fram = fram;
+
+    if (!AudioManager::Instance()) BuildAudio();
+}

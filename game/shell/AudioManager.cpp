@@ -1,0 +1,90 @@
+#include "game/shell/AudioManager.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Prefs.h"
+#include "game/foundation/Extensions.h"
+#include "game/foundation/StaticUtilities.h"
+
+using StaticTools::StaticUtilities;
+
+namespace {
+// The settings panel's switches, stored as texts: "true" means switched on, the feature off.
+bool MusicSilenced() { return engine::Prefs::GetString("MusicToggle") == "true"; }
+bool EffectsSilenced() { return engine::Prefs::GetString("AudioToggle") == "true"; }
+}  // namespace
+
+void AudioManager::Awake() {
+    if (!InitializeInstance()) return;
+    if (!musicAudioSource) musicAudioSource = Extensions::GetOrAddComponent<engine::AudioSource>(gameObject());
+    if (!fxAudioSource) fxAudioSource = Extensions::GetOrAddComponent<engine::AudioSource>(gameObject());
+}
+
+void AudioManager::Start() {
+    for (const std::string& parameter : {musicVolumeParameter, fxVolumeParameter}) {
+        // The mixer holds decibels, the store a linear level: the mixer's value is the default only
+        // once turned into a level (read as a level, its 0 dB would silence the first start).
+        float decibels = 0;
+        const float fallback = mixer && mixer->GetFloat(parameter, decibels) ? engine::AudioMixer::DecibelsToLevel(decibels) : 0.5f;
+        const float level = engine::Prefs::GetFloat(parameter, fallback);
+        SetVolume(parameter, StaticUtilities::GetLogValueForMixer(level));
+    }
+    PlayNextSong();
+    StartCoroutine(WatchSongEnd());
+}
+
+void AudioManager::SetVolume(const std::string& volumeParameter, float value) {
+    if (mixer) mixer->SetFloat(volumeParameter, value);
+}
+
+void AudioManager::PlayNextSong() {
+    const Sound* song = audioData ? audioData->GetRandomMusicSound() : nullptr;
+    if (!song || !musicAudioSource) return;
+    musicAudioSource->SetClip(song->clip);
+    musicAudioSource->loop = song->loop;
+    musicAudioSource->SetPitch(song->pitch);
+    musicAudioSource->Play();
+    if (MusicSilenced()) musicAudioSource->SetVolume(0);
+    StartCoroutine(Fade(FadeType::FadeIn));
+}
+
+engine::Routine AudioManager::Fade(FadeType type) {
+    if (fadeDuration <= 0 || !musicAudioSource || !musicAudioSource->clip()) co_return;
+    const float length = musicAudioSource->clip()->length();
+    const bool in = type == FadeType::FadeIn;
+    const float from = in ? 0.f : length - fadeDuration;
+    const float startVolume = in ? 0.f : musicAudioSource->volume();
+    const float endVolume = in ? musicAudioSource->volume() : 0.f;
+    float progress = 0;
+    while (progress < 1 && musicAudioSource->isPlaying()) {
+        progress = engine::Mathf::Clamp01((musicAudioSource->time() - from) / fadeDuration);
+        musicAudioSource->SetVolume(startVolume + (endVolume - startVolume) * progress);
+        co_await engine::NextFrame{};
+    }
+    if (!MusicSilenced()) musicAudioSource->SetVolume(MUSIC_VOLUME);
+    if (!in) PlayNextSong();
+}
+
+engine::Routine AudioManager::WatchSongEnd() {
+    for (;;) {
+        if (musicAudioSource && musicAudioSource->isPlaying() && musicAudioSource->clip() &&
+            musicAudioSource->clip()->length() - musicAudioSource->time() <= fadeDuration) {
+            engine::Routine fade = Fade(FadeType::FadeOut);
+            co_await std::move(fade);
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+void AudioManager::PlayFxSound(AudioFxTypes fxType) {
+    if (EffectsSilenced()) return;
+    const Sound* sound = audioData ? audioData->GetFxSound(fxType) : nullptr;
+    if (!sound || !fxAudioSource) return;
+    fxAudioSource->SetClip(sound->clip);
+    fxAudioSource->loop = sound->loop;
+    fxAudioSource->SetVolume(sound->volume);
+    fxAudioSource->SetPitch(sound->pitch);
+    fxAudioSource->Play();
+}

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/balls/Ball.h"
+#include "game/gameflow/GameDate.h"
+#include "game/gameflow/GameFieldManager.h"
+#include "game/gameflow/GameManager.h"
+#include "game/gameflow/InputController.h"
+#include "game/gameflow/ItemRoot.h"
+#include "game/gameflow/ItemSpawner.h"
+#include "game/rewards/GamePanel.h"
+#include "support/GameFixture.h"
+
+using engine::Prefs;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+class PlayTest : public GameFixture {
+protected:
+    Vec2 DropPoint() const { return ReferencePixel(spawner()->spawnPoint->position()); }
+    float Gravity(Ball* ball) const { return ball->collisionHandler->myBody->gravityScale(); }
+    // One saved ball of `criteria` resting on the floor in the middle of the box.
+    static std::string OneSavedBall(int criteria) {
+        ItemRoot root;
+        root.itemPos.push_back({criteria, false, 0.f, -3.9f, 0.f});
+        return root.ToJson();
+    }
+};
+
+TEST_F(PlayTest, AFreshGameOpensWithAnEightAtTheDropPointAndInputAfterOneSecond) {
+    StartGame();
+    advance(0.15);
+    EXPECT_EQ(HeldBall(), nullptr) << "the first ball comes 0.2 s after the start";
+    advance(0.1);
+    Ball* first = HeldBall();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Data()->Criteria(), 8u);
+    EXPECT_EQ(Gravity(first), 0.f) << "it hangs";
+    EXPECT_EQ(progress()->level, 1);
+    EXPECT_EQ(progress()->colorBallCount, 3);
+    EXPECT_EQ(manager()->TargetCriteria(), 256u);
+    EXPECT_EQ(Prefs::GetInt("NewBall"), 8);
+
+    // A drop in the first second is not acted on: the ball stays, no next ball comes.
+    press(DropPoint());
+    advance(0.1);
+    release();
+    advance(0.5);
+    EXPECT_FALSE(spawner()->isRelease);
+    EXPECT_EQ(HeldBall(), first);
+    EXPECT_EQ(Gravity(first), 0.f);
+    EXPECT_NEAR(first->transform()->position().y, spawner()->spawnPoint->position().y, 1e-3);
+
+    advance(0.5);
+    EXPECT_TRUE(spawner()->isRelease);
+    EXPECT_TRUE(manager()->canPressed);
+}
+
+TEST_F(PlayTest, ADropFallsIntoTheBoxAndTheNextBallFollowsOneSecondLater) {
+    StartGame();
+    advance(1.1);
+    Ball* first = HeldBall();
+    ASSERT_NE(first, nullptr);
+    const Vec2 at = DropPoint();
+    press(at);
+    advance(0.1);
+    drag({at.x + 200, at.y});  // one world unit to the right
+    advance(0.5);
+    EXPECT_NEAR(first->transform()->position().x, 1.f, 0.05f) << "the held ball chases the drag sideways";
+    EXPECT_NEAR(first->transform()->position().y, spawner()->spawnPoint->position().y, 1e-3);
+    release();
+    advance(0.05);
+    EXPECT_GT(Gravity(first), 0.f) << "released to gravity";
+    EXPECT_FALSE(manager()->canPressed);
+    advance(0.9);
+    EXPECT_EQ(HeldBall(), first) << "no new ball before one second";
+    advance(0.1);
+    Ball* next = HeldBall();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, first);
+    EXPECT_EQ(next->Data()->Criteria(), 2u) << "before any merge the first kind of the range";
+    EXPECT_LT(first->transform()->localPosition().y, ItemSpawner::DEFEAT_HEIGHT) << "it fell into the box";
+    EXPECT_TRUE(manager()->canPressed);
+    advance(3);
+    EXPECT_FALSE(hud()->defeatPanel->activeSelf()) << "a ball falling past the line ends nothing";
+}
+
+TEST_F(PlayTest, TwoEqualBallsMergeScoreTenAndStoreTheProgress) {
+    Prefs::SetString("ItemRoot", OneSavedBall(8));
+    Prefs::SetInt("NewBall", 8);
+    StartGame();
+    advance(1.1);
+    ASSERT_EQ(FieldBalls().size(), 2u) << "the saved ball and the held one";
+    EXPECT_EQ(FieldBalls().front()->Data()->Criteria(), 8u);
+    EXPECT_EQ(HeldBall()->Data()->Criteria(), 8u);
+
+    tap(DropPoint());
+    advance(3);
+    EXPECT_EQ(progress()->score, 10);
+    EXPECT_EQ(Prefs::GetInt("Score"), 10);
+    EXPECT_EQ(Prefs::GetInt("HighestScore"), 10);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("LevelProcess"), 0.05f);
+    EXPECT_EQ(hud()->scoreText->text, "当前积分10");
+    EXPECT_EQ(hud()->highestScoreText->text, "10");
+    EXPECT_FLOAT_EQ(hud()->levelProcess->fillAmount(), 0.05f);
+
+    // The field save after the next spawn holds the merged ball, not the two it came from.
+    const ItemRoot saved = ItemRoot::FromJson(Prefs::GetString("ItemRoot"));
+    ASSERT_EQ(saved.itemPos.size(), 1u);
+    EXPECT_EQ(saved.itemPos[0].criteria, 16);
+}
+
+TEST_F(PlayTest, AMergeThatFillsTheBarRaisesTheLevelAndOpensTheLevelPanel) {
+    UseRemoteConfig(R"({"config":0,"adicon":30,"redpackball":0,"levelInterval":1})");
+    Prefs::SetString("ItemRoot", OneSavedBall(8));
+    Prefs::SetInt("NewBall", 8);
+    StartGame();
+    advance(1.1);
+    ASSERT_FLOAT_EQ(manager()->xpValue, 1.f);
+    tap(DropPoint());
+    advance(3);
+    EXPECT_EQ(progress()->level, 2);
+    EXPECT_EQ(Prefs::GetInt("Level"), 2);
+    EXPECT_EQ(hud()->levelTxt->text, "2");
+    EXPECT_FLOAT_EQ(hud()->levelProcess->fillAmount(), 0.f) << "emptied when the merge ended";
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("LevelProcess"), 0.f);
+    EXPECT_TRUE(hud()->levelUpPanel->activeSelf());
+}
+
+TEST_F(PlayTest, SavedBallsComeBackInOrderAndBrokenOnesAreLeftOut) {
+    Prefs::SetString("ItemRoot", R"({"itemPos":[)"
+                                 R"({"criteria":16,"isHbBall":true,"posx":-1.5,"posy":-3.8,"posz":0},)"
+                                 R"({"criteria":12,"isHbBall":false,"posx":0,"posy":-3.8,"posz":0},)"
+                                 R"({"criteria":64,"isHbBall":false,"posx":1.4,"posy":-3.6,"posz":0}]})");
+    Prefs::SetInt("NewBall", 4);
+    StartGame();
+    Frame();
+    auto balls = FieldBalls();
+    ASSERT_EQ(balls.size(), 2u);
+    EXPECT_EQ(balls[0]->Data()->Criteria(), 16u);
+    EXPECT_NEAR(balls[0]->transform()->position().x, -1.5f, 1e-3);
+    EXPECT_FALSE(balls[0]->IsHbBall()) << "a restored ball never carries a red envelope";
+    EXPECT_EQ(balls[1]->Data()->Criteria(), 64u);
+    EXPECT_NEAR(balls[1]->transform()->position().x, 1.4f, 1e-3);
+    EXPECT_FLOAT_EQ(Gravity(balls[1]), 1.7f);
+    advance(0.3);
+    EXPECT_EQ(HeldBall()->Data()->Criteria(), 4u) << "the stored held ball";
+}
+
+// The box is full when the last ball never fell below the over-line; it also is when a ball
+// rests against the over-line while the next ball is held.
+TEST_F(PlayTest, BothDefeatRulesFireAtTheTopOfTheBox) {
+    StartGame();
+    advance(1.1);
+    Ball* stuck = HeldBall();
+    tap(DropPoint());
+    advance(0.05);
+    stuck->SwitchPhysics(false);  // held up where it was dropped, as on a full box
+    advance(1.1);
+    EXPECT_TRUE(hud()->defeatPanel->activeSelf()) << "the last ball is still above the line";
+    EXPECT_NE(HeldBall(), stuck) << "the next ball comes regardless";
+
+    hud()->defeatPanel->SetActive(false);
+    engine::Rigidbody2D* body = stuck->collisionHandler->myBody;
+    body->SetBodyType(engine::RigidbodyType2D::Dynamic);
+    body->SetGravityScale(0);
+    const float radius = 1.1f * stuck->Picture()->localScale().x;
+    body->SetPosition({-1.5f, field()->overLine->transform()->position().y - radius});
+    advance(0.2);
+    EXPECT_TRUE(hud()->defeatPanel->activeSelf()) << "a ball against the over-line";
+}
+
+TEST_F(PlayTest, ANewGameEmptiesTheFieldAndKeepsLevelAndBoosters) {
+    Prefs::SetString("ItemRoot", OneSavedBall(32));
+    Prefs::SetInt("Level", 4);
+    Prefs::SetString("FistGame", "false");
+    Prefs::SetInt("ColorBallCount", 1);
+    Prefs::SetInt("Score", 120);
+    Prefs::SetInt("LockBall", 2);
+    StartGame();
+    advance(1.1);
+    GameDate::StartNewGame();
+    advance(0.1);
+    ASSERT_NE(manager(), nullptr);
+    EXPECT_EQ(Prefs::GetInt("Score"), 0);
+    EXPECT_EQ(progress()->score, 0);
+    EXPECT_EQ(progress()->level, 4);
+    EXPECT_EQ(progress()->colorBallCount, 1);
+    EXPECT_EQ(manager()->TargetCriteria(), 256u);
+    advance(0.2);
+    ASSERT_EQ(FieldBalls().size(), 1u) << "only the held ball";
+    EXPECT_EQ(HeldBall()->Data()->Criteria(), 8u);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "engine/platform/Prefs.h"
+#include "game/balls/Ball.h"
+#include "game/gameflow/GameFieldManager.h"
+#include "game/gameflow/GameManager.h"
+#include "game/gameflow/ItemSpawner.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class SpawnerTest : public GameFixture {
+protected:
+    // The numbers the spawner draws, over many draws.
+    std::set<uint32_t> Draws(int count = 300) {
+        std::set<uint32_t> seen;
+        for (int n = 0; n < count; ++n) seen.insert(spawner()->GetRandomItemCriteria());
+        return seen;
+    }
+};
+
+// The target ball's number moves the window: up to 3000 from the first kind, above 3000 from the
+// second (one kind longer), above 8000 from the third (two kinds longer).
+TEST_F(SpawnerTest, TheTargetSetsTheOffsetAndTheRange) {
+    struct Case {
+        int lockStep;  // stored "LockBall"; the target is the kind at step + 7
+        uint32_t target;
+        int offset;
+        std::vector<uint32_t> range;
+    };
+    const Case cases[] = {
+        {0, 256, 0, {2, 4, 8, 16}},
+        {3, 2048, 0, {2, 4, 8, 16}},
+        {4, 4096, 1, {4, 8, 16, 32, 64}},
+        {5, 8192, 2, {8, 16, 32, 64, 128, 256}},
+        {9, 131072, 2, {8, 16, 32, 64, 128, 256}},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        if (!first) {  // each case is a fresh install with its own stored step
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        engine::Prefs::SetInt("LockBall", c.lockStep);
+        StartGame();
+        advance(0.3);
+        ASSERT_NE(field()->ballLock(), nullptr);
+        EXPECT_EQ(field()->ballLock()->Data()->Criteria(), c.target);
+        EXPECT_EQ(manager()->TargetCriteria(), c.target);
+        spawner()->GetRandomItemCriteria();
+        EXPECT_EQ(spawner()->i, c.offset) << c.target;
+        EXPECT_EQ(manager()->GetCriteriaRangeToSpawn(), c.range) << c.target;
+    }
+}
+
+// Only merged numbers within the range's fourth kind widen what is drawn.
+TEST_F(SpawnerTest, MergedNumbersWidenTheDrawUpToTheFourthKind) {
+    StartGame();
+    advance(0.3);  // the first ball is out: the draw now follows the merges
+    EXPECT_EQ(Draws(), (std::set<uint32_t>{2})) << "before any merge only the first kind";
+    spawner()->UpdateMaxSpawnedCriteria(8);
+    EXPECT_EQ(Draws(), (std::set<uint32_t>{2, 4, 8}));
+    spawner()->UpdateMaxSpawnedCriteria(4);
+    EXPECT_EQ(Draws(), (std::set<uint32_t>{2, 4, 8})) << "a lower number never narrows it";
+    spawner()->UpdateMaxSpawnedCriteria(32);
+    EXPECT_EQ(Draws(), (std::set<uint32_t>{2, 4, 8})) << "32 lies beyond the fourth kind";
+    spawner()->UpdateMaxSpawnedCriteria(16);
+    EXPECT_EQ(Draws(), (std::set<uint32_t>{2, 4, 8, 16}));
+}
+
+TEST_F(SpawnerTest, WithAWiderWindowTheDrawStillStopsAtTheFourthKind) {
+    engine::Prefs::SetInt("LockBall", 4);  // target 4096: the range is 4 … 64
+    StartGame();
+    advance(0.3);
+    spawner()->GetRandomItemCriteria();
+    spawner()->UpdateMaxSpawnedCriteria(64);
+    EXPECT_EQ(Draws(), (std::set<uint32_t>{4})) << "64 lies beyond the fourth kind";
+    spawner()->UpdateMaxSpawnedCriteria(32);
+    EXPECT_EQ(Draws(), (std::set<uint32_t>{4, 8, 16, 32}));
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Prefs.h"
+#include "game/shell/AudioManager.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class AudioTest : public GameFixture {
+protected:
+    AudioManager* audio() const { return AudioManager::Instance(); }
+};
+
+TEST_F(AudioTest, MusicStartsAudibleOnAFreshInstallAndSettlesAtItsSteadyVolume) {
+    StartGame();
+    advance(0.5);
+    ASSERT_NE(audio(), nullptr);
+    ASSERT_TRUE(audio()->musicAudioSource->isPlaying());
+    float decibels = -1;
+    ASSERT_TRUE(audio()->mixer->GetFloat(audio()->musicVolumeParameter, decibels));
+    EXPECT_FLOAT_EQ(decibels, 0.f) << "nothing stored yet: full level, not silence";
+    EXPECT_FLOAT_EQ(audio()->musicAudioSource->volume(), AudioManager::MUSIC_VOLUME);
+}
+
+TEST_F(AudioTest, SilencedMusicStartsAndStaysAtZeroAndStoredLevelsApply) {
+    engine::Prefs::SetString("MusicToggle", "true");
+    engine::Prefs::SetFloat("FxVolume", 0.1f);
+    StartGame();
+    advance(0.5);
+    EXPECT_TRUE(audio()->musicAudioSource->isPlaying());
+    EXPECT_EQ(audio()->musicAudioSource->volume(), 0.f);
+    float decibels = 0;
+    ASSERT_TRUE(audio()->mixer->GetFloat(audio()->fxVolumeParameter, decibels));
+    EXPECT_NEAR(decibels, -20.f, 1e-4);
+}
+
+TEST_F(AudioTest, EffectsPlayByKindUnlessTheSoundSwitchIsOn) {
+    StartGame();
+    advance(0.1);
+    audio()->PlayFxSound(AudioFxTypes::Collapse);
+    ASSERT_TRUE(audio()->fxAudioSource->isPlaying());
+    EXPECT_EQ(audio()->fxAudioSource->clip()->name(), "Collapse");
+    audio()->fxAudioSource->Stop();
+    engine::Prefs::SetString("AudioToggle", "true");
+    audio()->PlayFxSound(AudioFxTypes::victory);
+    EXPECT_FALSE(audio()->fxAudioSource->isPlaying());
+}
+
+TEST_F(AudioTest, ThePlaylistNeverRepeatsASongBackToBack) {
+    StartGame();
+    AudioData& data = *audio()->audioData;
+    ASSERT_GE(data.musicClips.size(), 2u);
+    const Sound* last = data.GetRandomMusicSound();
+    for (int n = 0; n < 50; ++n) {
+        const Sound* next = data.GetRandomMusicSound();
+        ASSERT_NE(next, last);
+        last = next;
+    }
+}
+
+}  // namespace
