@@ -68,7 +68,9 @@ Sprite Ball() {
     const float ll = std::sqrt(lx * lx + ly * ly + lz * lz);
     const float hx = lx / ll, hy = ly / ll, hz = lz / ll + 1;  // half vector with the view (0, 0, 1)
     const float hl = std::sqrt(hx * hx + hy * hy + hz * hz);
-    return Disc(Square(kDiscSize, kDiscSize / 2.2f, [=](float u, float v, float pixel) {
+    // The ball itself, not its bitmap, is 2.2 world units across.
+    constexpr float pixelsPerUnit = (kDiscRadius * kDiscSize + 1) / 2.2f;
+    return Disc(Square(kDiscSize, pixelsPerUnit, [=](float u, float v, float pixel) {
         const float d = std::hypot(u, v);
         const float r = std::min(d / kDiscRadius, 1.f);
         const float nx = u / kDiscRadius, ny = v / kDiscRadius, nz = std::sqrt(std::max(0.f, 1 - r * r));

@@ -4,7 +4,8 @@
 //
 //   "circle"    256 × 256 disc, 256 px per unit (one world unit across)
 //   "ball"      256 × 256 glossy ball in white and grey: a soft shade lit from the upper left, a
-//               darker rim and a specular highlight; 256/2.2 px per unit (2.2 world units across)
+//               darker rim and a specular highlight; the ball (253 px) is 2.2 world units across
+//               (115 px per unit)
 //   "ring"      256 × 256 ring 20 px thick, 256 px per unit
 //   "spark"     64 × 64 four-pointed glint with a soft core, 64 px per unit
 //   "softdot"   64 × 64 round dot fading from the centre, 64 px per unit
