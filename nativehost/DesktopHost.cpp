@@ -84,6 +84,7 @@ void DesktopHost::AddRequests() {
     _requests["startHBVideo"] = none([this](const std::string&) {
         std::string why;
         if (!CanPay(why)) return engine::LogWarning("DesktopHost: startHBVideo not paid: ", why);
+        if (_video) return engine::LogWarning("DesktopHost: startHBVideo while a video plays, not paid");
         StartVideo("");
     });
     _requests["startBigHB"] = none([this](const std::string&) {

@@ -4,9 +4,10 @@
 // through engine::NativeHost::SendMessage, to the objects the game names:
 // - identity and analytics: "getUid" a stable 8-digit id; "openGame", "customerEvent",
 //   "completeVideo", "closeEvent" and "loadCardAd" go to the AnalyticsLog;
-// - wallet: "getMoney" the balance as decimal yuan; "getHB", "startHBVideo" (after its video) and
+// - wallet: "getHB", "startHBVideo" (after its video, whatever its "true"/"false") and
 //   "startBigHB" pay an amount of the CreditPolicy's choosing into the Wallet and report it with
 //   MoneyCallback "change,balance,flag" to the money listener, flag "true" after a watched video;
+//   a red-envelope video closed early pays nothing; "getMoney" is the balance as decimal yuan;
 //   "isHbAvailable" is "true" only while the wallet works, the balance is below the cash-out
 //   threshold and today's credits are below the daily cap;
 // - rewarded video: "initVideo" preloads, "isCarpPlayable" is "suss" while a video is ready,
@@ -20,7 +21,8 @@
 // Sign-in and cash-out are not offered yet: "completeSignIn" and "wxtx" answer "fail" through
 // their callbacks, and "startBigHB" pays without a task screen and reports TaskCallBack "fail".
 // Its per-frame work runs on a persistent object of its own (HostScreens), made again when a
-// teardown took it. Main thread only.
+// teardown took it; the screens hold the host weakly, so make it with std::make_shared.
+// Main thread only.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -65,7 +67,8 @@ public:
     void CloseVideo();
     bool CardAdShowing() const { return _cardAdShowing; }
     void CloseCardAd();
-    // The native placeholder's size as the game asked for it ("40"); nothing while hidden.
+    // The game's number for the native placeholder ("40": its top edge at 40 % of the screen's
+    // height, over the lower part of the credited panel); nothing while it is hidden.
     std::optional<int> NativeAd() const { return _nativeAd; }
     bool QuitConfirmShowing() const { return _quitConfirmShowing; }
     void AnswerQuitConfirm(bool quit);

@@ -70,6 +70,18 @@ TEST_F(RewardedVideoTest, ShowVideoWithoutAReadyVideoAnswersAFailure) {
     EXPECT_NE(panel->received[0], "VideoCallback:suss");
 }
 
+TEST_F(RewardedVideoTest, OneVideoAtATimeAndThePlayingOneKeepsItsAnswer) {
+    RegisterListeners();
+    ShowVideo();
+    Request("startHBVideo", "true");
+    Request("showVideo", "SuperHB");
+    Advance(5.2);
+    EXPECT_EQ(panel->received, std::vector<std::string>{"VideoCallback:suss"});
+    ASSERT_EQ(superHB->received.size(), 1u);
+    EXPECT_NE(superHB->received[0], "VideoCallback:suss");
+    EXPECT_TRUE(MoneyCallbacks().empty());
+}
+
 TEST_F(RewardedVideoTest, ARedEnvelopeVideoPaysWithTheVideoFlagOnlyWhenWatched) {
     RegisterListeners();
     Request("startHBVideo", "true");
