@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/backend/sdl/SdlEvents.h"
 #include "engine/backend/sdl/SdlGraphics.h"
@@ -19,11 +20,26 @@ PixelRect Letterbox(int w, int h) {
     const int viewW = std::min(w, h / 2), viewH = viewW * 2;
     return {(w - viewW) / 2, (h - viewH) / 2, viewW, viewH};
 }
+
+// With no display to talk to, SDL falls back to a driver whose windows nobody sees. That counts as no
+// window, unless someone asked for that driver by name (tests, tools).
+bool OnlyAnInvisibleDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return true;
+    if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return false;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return !asked || !std::strstr(asked, driver);
+}
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowSettings& settings, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window (no display?): ") + SDL_GetError();
+        return nullptr;
+    }
+    if (OnlyAnInvisibleDriver()) {
+        error = "cannot open a window: no display found";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     std::unique_ptr<SdlWindow> window(new SdlWindow());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/backend/sdl/SdlWindow.h"
@@ -11,28 +13,35 @@
 using namespace engine;
 
 namespace {
-// Runs with SDL's video driver of the given name, restoring the caller's choice afterwards.
-class VideoDriver {
+// Sets an environment variable (or unsets it, for nullptr) and restores it afterwards.
+class ScopedEnv {
 public:
-    explicit VideoDriver(const char* name) {
-        if (const char* old = std::getenv("SDL_VIDEODRIVER")) _old = old;
-        setenv("SDL_VIDEODRIVER", name, 1);
+    ScopedEnv(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
     }
-    ~VideoDriver() {
-        if (_old.empty()) unsetenv("SDL_VIDEODRIVER");
-        else setenv("SDL_VIDEODRIVER", _old.c_str(), 1);
-        Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+    ~ScopedEnv() {
+        if (_old) setenv(_name, _old->c_str(), 1);
+        else unsetenv(_name);
     }
 
 private:
-    std::string _old;
+    const char* _name;
+    std::optional<std::string> _old;
 };
 
-class SdlWindowTest : public EngineFixture {};
+class SdlWindowTest : public EngineFixture {
+protected:
+    void TearDown() override {
+        Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+        EngineFixture::TearDown();
+    }
+};
 }  // namespace
 
 TEST_F(SdlWindowTest, LetterboxesTheViewportAndMapsWindowPointsToScreenSpace) {
-    VideoDriver driver("dummy");  // a window with no display behind it
+    ScopedEnv driver("SDL_VIDEODRIVER", "dummy");  // asked for by name: a window with no display behind it
     std::string error;
     auto window = SdlWindow::Open({600, 1000}, error);
     ASSERT_TRUE(window) << error;
@@ -53,9 +62,21 @@ TEST_F(SdlWindowTest, LetterboxesTheViewportAndMapsWindowPointsToScreenSpace) {
 }
 
 TEST_F(SdlWindowTest, WithoutADisplayOpeningFailsWithAReason) {
-    VideoDriver driver("no-such-display");
+    // No display of any kind: SDL would settle for an invisible window, which must count as none.
+    const std::string emptyDir = std::filesystem::temp_directory_path() / "pellix_no_display";
+    std::filesystem::create_directories(emptyDir);
+    ScopedEnv driver("SDL_VIDEODRIVER", nullptr), x("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
+        runtime("XDG_RUNTIME_DIR", emptyDir.c_str());
     std::string error;
     EXPECT_FALSE(SdlWindow::Open({}, error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(error.find('\n'), std::string::npos);
+    std::filesystem::remove(emptyDir);
+}
+
+TEST_F(SdlWindowTest, AnUnknownDriverFailsWithAReason) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "no-such-display");
+    std::string error;
+    EXPECT_FALSE(SdlWindow::Open({}, error));
+    EXPECT_FALSE(error.empty());
 }
