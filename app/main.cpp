@@ -1,6 +1,3 @@
-#include "engine/core/Engine.h"
+#include "app/Pellix.h"
 
-int main() {
-    engine::Engine::Init();
-    return 0;
-}
+int main(int argc, char** argv) { return RunPellix(argc, argv); }

@@ -1,0 +1,57 @@
+#include "app/BallDump.h"
+
+#include "game/balls/Ball.h"
+#include "game/balls/BallMatchableData.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/balls/CollisionHandlerNumeric.h"
+#include "game/gameflow/GameFieldManager.h"
+#include "game/gameflow/GameManager.h"
+#include "game/gameflow/ItemSpawner.h"
+
+using engine::Json;
+
+namespace {
+
+Json Criteria(const Ball* ball) {
+    return ball && ball->Record() ? Json(static_cast<int64_t>(ball->Record()->Criteria())) : Json();
+}
+
+Json BallJson(const Ball* ball, bool withMarker) {
+    Json entry = Json::Object();
+    entry.Set("criteria", Criteria(ball));
+    const engine::Vec3 p = ball->transform()->position();
+    entry.Set("x", p.x);
+    entry.Set("y", p.y);
+    if (withMarker) {
+        const char* marker = ball->IsColorBall() ? "color" : ball->Is10tBall() ? "t10" : ball->IsHbBall() ? "hb" : "none";
+        entry.Set("marker", marker);
+    }
+    return entry;
+}
+
+}  // namespace
+
+Json HeldBallJson(ItemSpawner* spawner) {
+    GameManager* gm = GameManager::Instance();
+    if (!spawner || !gm || !spawner->newBall) return Json();
+    Ball* ball = spawner->newBall->GetComponent<Ball>();
+    // Between a spawn and its release the aim line may show and the ball hangs with physics off.
+    const bool hanging = ball && ball->collisionHandler && ball->collisionHandler->myBody &&
+                         (ball->collisionHandler->myBody->isKinematic() || ball->collisionHandler->myBody->gravityScale() == 0);
+    if (!hanging || !gm->lineCanShow) return Json();
+    return BallJson(ball, false);
+}
+
+Json FieldBallsJson(ItemSpawner* spawner) {
+    if (!spawner || !spawner->parent) return Json();
+    Json balls = Json::Array();
+    for (engine::Transform* child : spawner->parent->children())
+        if (Ball* ball = child->gameObject()->GetComponent<Ball>(); ball && child->gameObject()->activeInHierarchy())
+            balls.Push(BallJson(ball, true));
+    return balls;
+}
+
+Json LockBallJson(ItemSpawner*) {
+    GameFieldManager* field = GameFieldManager::Instance();
+    return field && field->ballLock() ? Criteria(field->ballLock()) : Json();
+}

@@ -1,0 +1,29 @@
+#include "app/HeadlessLoop.h"
+
+#include "app/ScriptPlayer.h"
+#include "app/Screenshot.h"
+#include "app/StateDump.h"
+#include "engine/backend/null/NullBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+
+int RunHeadless(const RunOptions& options) {
+    engine::NullBackend backend;
+    engine::SceneManager::LoadSceneNow(options.firstScene);
+    ScriptPlayer script(options.steps);
+    const double end = options.runSeconds ? *options.runSeconds : script.LastStepTime();
+    const double dt = 1.0 / options.fps;
+    // Always at least one frame, so the first scene starts.
+    do {
+        script.ApplyDue(engine::Time::unscaledTimeAsDouble());
+        if (options.hostTick) options.hostTick();
+        engine::Engine::Frame(dt);
+    } while (engine::Time::unscaledTimeAsDouble() < end - 1e-9 && !engine::Application::QuitRequested());
+    script.ApplyDue(engine::Time::unscaledTimeAsDouble());
+    int code = 0;
+    if (!options.screenshotFile.empty() && !SaveScreenshot(options.screenshotFile)) code = 1;
+    if (!options.dumpFile.empty() && !WriteStateDump(options.dumpFile)) code = 1;
+    return code;
+}

@@ -1,0 +1,118 @@
+#include "app/Pellix.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessLoop.h"
+#include "app/HostSetup.h"
+#include "app/Script.h"
+#include "app/WindowLoop.h"
+#include "engine/backend/sdl/SdlPaths.h"
+#include "engine/audio/Audio.h"
+#include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/sdl/SdlFont.h"
+#include "engine/core/Assets.h"
+#include "engine/text/Fonts.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/LocalClock.h"
+#include "engine/platform/NativeHost.h"
+#include "engine/platform/Prefs.h"
+#include "game/foundation/AppSettings.h"
+#include "game/foundation/DebugWrapper.h"
+#include "game/scenes/GameContent.h"
+
+namespace {
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "pellix: %s\n", message.c_str());
+    return 2;
+}
+
+bool ReadFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+// The scene to open first: --scene by name or build index, else the first one registered.
+bool FirstScene(const std::string& wanted, int& index, std::string& error) {
+    if (wanted.empty()) {
+        index = engine::SceneManager::FirstBuildIndex();
+        if (index < 0) return error = "no scene is registered", false;
+        return true;
+    }
+    index = engine::SceneManager::BuildIndexOf(wanted);
+    if (index < 0 && wanted.size() < 4 && wanted.find_first_not_of("0123456789") == std::string::npos &&
+        engine::SceneManager::IsRegistered(std::stoi(wanted)))
+        index = std::stoi(wanted);
+    if (index < 0) return error = "--scene: no scene named or numbered " + wanted, false;
+    return true;
+}
+
+}  // namespace
+
+int RunPellix(int argc, const char* const* argv) {
+    CommandLine cl;
+    std::string error;
+    if (!CommandLine::Parse(argc, argv, cl, error)) return Fail(error);
+    if (cl.help) {
+        std::fputs(CommandLine::HelpText(), stdout);
+        return 0;
+    }
+    engine::SetVerboseLog(cl.verbose);
+    DebugWrapper::SetEnabled(cl.verbose);
+
+    // Settings.
+    AppSettings& settings = AppSettings::Current();
+    const std::string settingsFile = cl.settingsFile.empty() ? engine::Assets::Path("settings.json") : cl.settingsFile;
+    std::string text;
+    if (!ReadFile(settingsFile, text)) return Fail(settingsFile + ": cannot read the settings file");
+    if (!settings.Load(text, error)) return Fail(settingsFile + ": " + error);
+    if (!cl.host.empty()) settings.hostMode = cl.host.rfind("script:", 0) == 0 ? "script" : cl.host;
+    engine::Fonts::SetDefaultPath(settings.fontPath);
+    if (const std::string fontError = engine::SdlFont::InstallDefault(); !fontError.empty()) return Fail(fontError);
+
+    // Script.
+    std::vector<ScriptStep> steps;
+    if (!cl.scriptFile.empty()) {
+        if (!ReadFile(cl.scriptFile, text)) return Fail(cl.scriptFile + ": cannot read the script");
+        if (!Script::Parse(text, steps, error)) return Fail(cl.scriptFile + ": " + error);
+    }
+
+    // Clock and random draws.
+    if (!cl.now.empty()) {
+        engine::DateTime start;
+        if (!engine::LocalClock::ParseIso(cl.now, start)) return Fail("--now needs a time like 2024-03-05T09:07:30");
+        engine::LocalClock::Fix(start);
+    }
+    engine::Random::InitState(cl.seedGiven ? cl.seed : (cl.headless ? 0 : static_cast<uint64_t>(engine::LocalClock::UnixNow())));
+
+    // Store and host.
+    const std::string dataDir = cl.dataDir.empty() ? engine::SdlPrefPath() : cl.dataDir;
+    if (!engine::Prefs::Open(dataDir)) engine::LogWarning("the progress store in ", dataDir, " could not be opened; progress stays in memory");
+    std::function<void()> hostTick;
+    if (!SetUpHost(cl.host.empty() ? settings.hostMode : cl.host, dataDir, hostTick, error)) return Fail(error);
+
+    engine::Audio::UseDevice(engine::SdlAudio::Open(cl.headless ? "dummy" : ""));
+    engine::Engine::Init();
+    RegisterGameContent();
+    int firstScene = 0;
+    if (!FirstScene(cl.scene, firstScene, error)) return Fail(error);
+
+    RunOptions run{cl.fps, cl.runSeconds, std::move(steps), cl.screenshotFile, cl.dumpFile, firstScene, hostTick};
+    const int code = cl.headless ? RunHeadless(run) : RunWindowed(run, settings);
+    engine::Engine::Shutdown();
+    engine::Audio::UseDevice(nullptr);
+    engine::NativeHost::UnregisterAll();
+    engine::Prefs::Close();
+    return code;
+}

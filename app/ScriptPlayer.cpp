@@ -1,0 +1,43 @@
+#include "app/ScriptPlayer.h"
+
+#include "app/Screenshot.h"
+#include "app/StateDump.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/NativeHost.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiAutomation.h"
+
+engine::Vec2 ScriptPlayer::ToScreen(engine::Vec2 reference) {
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    return {reference.x * w / 1080.f, (2160.f - reference.y) * h / 2160.f};
+}
+
+void ScriptPlayer::ApplyDue(double time) {
+    while (_next < _steps.size() && _steps[_next].at <= time + 1e-9) {
+        Apply(_steps[_next], _next);
+        ++_next;
+    }
+}
+
+void ScriptPlayer::Apply(const ScriptStep& step, size_t index) {
+    using Kind = ScriptStep::Kind;
+    using engine::Input;
+    switch (step.kind) {
+        case Kind::Press: Input::InjectPointerDown(ToScreen(step.point)); break;
+        case Kind::Drag: Input::InjectPointerMove(ToScreen(step.point)); break;
+        case Kind::Release: Input::InjectPointerUp(); break;
+        case Kind::Tap:
+            Input::InjectPointerDown(ToScreen(step.point));
+            Input::InjectPointerUp();
+            break;
+        case Kind::Click:
+            if (!engine::UiAutomation::Click(step.text))
+                engine::LogWarning("script step ", index, ": no clickable button at ", step.text);
+            break;
+        case Kind::Key: Input::InjectKey(engine::KeyCode::Escape); break;
+        case Kind::Host: engine::NativeHost::SendMessage(step.object, step.method, step.arg); break;
+        case Kind::Screenshot: SaveScreenshot(step.text); break;
+        case Kind::Dump: WriteStateDump(step.text); break;
+    }
+}

@@ -1,0 +1,107 @@
+#include "app/StateDump.h"
+
+#include <fstream>
+
+#include "app/BallDump.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Text.h"
+#include "game/gameflow/GameDate.h"
+#include "game/gameflow/GameManager.h"
+#include "game/gameflow/ItemSpawner.h"
+#include "game/host/BrevantUtility.h"
+#include "game/rewards/GamePanel.h"
+
+using engine::Json;
+
+namespace {
+
+void AddPanels(engine::Transform* t, Json& names) {
+    engine::GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy()) return;
+    if (go->CompareTag("Panel")) names.Push(go->name());
+    for (engine::Transform* child : t->children()) AddPanels(child, names);
+}
+
+Json Prefs() {
+    Json prefs = Json::Object();
+    for (auto& [key, value] : engine::Prefs::All()) {
+        if (auto* i = std::get_if<int>(&value)) prefs.Set(key, *i);
+        else if (auto* f = std::get_if<float>(&value)) prefs.Set(key, *f);
+        else prefs.Set(key, std::get<std::string>(value));
+    }
+    return prefs;
+}
+
+Json HostRequests() {
+    Json requests = Json::Array();
+    for (const auto& r : BrevantUtility::RequestLog()) {
+        Json entry = Json::Object();
+        entry.Set("t", r.t);
+        entry.Set("method", r.method);
+        entry.Set("arg", r.arg ? Json(*r.arg) : Json());
+        requests.Push(entry);
+    }
+    return requests;
+}
+
+}  // namespace
+
+Json BuildStateDump() {
+    Json dump = Json::Object();
+    dump.Set("time", engine::Time::timeAsDouble());
+    dump.Set("scene", engine::SceneManager::GetActiveScene()->name());
+
+    GameDate* date = GameDate::instance.Get();
+    dump.Set("score", date ? Json(date->score) : Json());
+    dump.Set("highestScore", date ? Json(date->highestScore) : Json());
+    dump.Set("level", date ? Json(date->level) : Json());
+    dump.Set("levelProcess", date ? Json(date->levelProcess) : Json());
+    dump.Set("colorBallCount", date ? Json(date->colorBallCount) : Json());
+    dump.Set("t10BallCount", date ? Json(date->t10BallCount) : Json());
+
+    GameManager* gm = GameManager::Instance();
+    ItemSpawner* spawner = ItemSpawner::Instance();
+    dump.Set("targetCriteria", gm ? Json(static_cast<int64_t>(gm->TargetCriteria())) : Json());
+    dump.Set("addlevel", gm ? Json(gm->addlevel) : Json());
+    dump.Set("heldBall", HeldBallJson(spawner));
+    dump.Set("balls", FieldBallsJson(spawner));
+    dump.Set("lockBall", LockBallJson(spawner));
+    if (gm && spawner) {
+        Json gates = Json::Object();
+        gates.Set("canPressed", gm->canPressed);
+        gates.Set("canProP", gm->canProP);
+        gates.Set("lineCanShow", gm->lineCanShow);
+        gates.Set("isRelease", spawner->isRelease);
+        gates.Set("IsWin", gm->IsWin);
+        dump.Set("gates", gates);
+    } else {
+        dump.Set("gates", Json());
+    }
+
+    Json panels = Json::Array();
+    for (engine::Scene* scene : {engine::SceneManager::GetActiveScene(), engine::SceneManager::PersistentScene()})
+        for (engine::GameObject* root : scene->GetRootGameObjects()) AddPanels(root->transform(), panels);
+    dump.Set("panels", panels);
+
+    const bool toastShown = gm && gm->tipWindow && gm->tipWindow->activeInHierarchy() && gm->tipText;
+    dump.Set("toast", toastShown ? Json(gm->tipText->text) : Json());
+    GamePanel* hud = GamePanel::instance.Get();
+    dump.Set("moneyTxt", hud && hud->moneyTxt ? Json(hud->moneyTxt->text) : Json());
+    dump.Set("prefs", Prefs());
+    dump.Set("hostRequests", HostRequests());
+    return dump;
+}
+
+bool WriteStateDump(const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (out) out << BuildStateDump().Dump() << "\n";
+    if (!out) {
+        engine::LogError("dump ", path, ": cannot write the file");
+        return false;
+    }
+    return true;
+}
