@@ -97,6 +97,7 @@ Transform* PanelCard(GameObject*& panel, const std::string& name, Transform* con
     RectTransform* root = Stretch(name, container);
     Fill(root, "square", kDim);
     panel = root->gameObject();
+    panel->SetTag("Panel");
     panel->SetActive(false);
     RectTransform* card = Box("Card", root->transform(), kCentre, {0, 40}, {860, height});
     Fill(card, "panel_bg", kCard);

@@ -110,4 +110,14 @@ TEST_F(HostBridgeTest, RemoteConfigurationAppliesWhatItCanAndMendsTheLevelInterv
     }
 }
 
+TEST_F(HostBridgeTest, AnOversizedConfigurationDocumentIsIgnored) {
+    UseRemoteConfig(R"({"config":5,"adicon":45,"redpackball":10,"levelInterval":4,"padding":")" +
+                    std::string(WebGetJson::MAX_DOCUMENT_BYTES, 'x') + "\"}");
+    StartGame();
+    advance(0.5);
+    EXPECT_EQ(manager()->levelInterval, 0);
+    EXPECT_EQ(manager()->xpValue, 0.f);
+    EXPECT_EQ(hud()->ADconfig, 0);
+}
+
 }  // namespace
