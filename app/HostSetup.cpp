@@ -14,7 +14,8 @@ namespace {
 constexpr const char* kHostClass = "com.korvanta.pellix.api.VessaRequest";
 }
 
-bool SetUpHost(const std::string& mode, const std::string& dataDir, std::function<void()>& tick, std::string& error) {
+bool SetUpHost(const std::string& mode, const std::string& dataDir, std::optional<uint64_t> seed,
+               std::function<void()>& tick, std::string& error) {
     engine::NativeHost::UnregisterAll();
     tick = nullptr;
     if (mode == "none") return true;
@@ -42,6 +43,7 @@ bool SetUpHost(const std::string& mode, const std::string& dataDir, std::functio
     options.dataDirectory = dataDir;
     options.videoSeconds = settings.videoSeconds;
     options.dailyRedEnvelopeCap = settings.dailyRedEnvelopeCap;
+    options.seed = seed;
     engine::NativeHost::RegisterClass(kHostClass, std::make_shared<nativehost::DesktopHost>(options));
     return true;
 }

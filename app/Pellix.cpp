@@ -100,7 +100,8 @@ int RunPellix(int argc, const char* const* argv) {
     const std::string dataDir = cl.dataDir.empty() ? engine::SdlPrefPath() : cl.dataDir;
     if (!engine::Prefs::Open(dataDir)) engine::LogWarning("the progress store in ", dataDir, " could not be opened; progress stays in memory");
     std::function<void()> hostTick;
-    if (!SetUpHost(cl.host.empty() ? settings.hostMode : cl.host, dataDir, hostTick, error)) return Fail(error);
+    const std::optional<uint64_t> hostSeed = cl.seedGiven ? std::optional<uint64_t>(cl.seed) : std::nullopt;
+    if (!SetUpHost(cl.host.empty() ? settings.hostMode : cl.host, dataDir, hostSeed, hostTick, error)) return Fail(error);
 
     engine::Audio::UseDevice(engine::SdlAudio::Open(cl.headless ? "dummy" : ""));
     engine::Engine::Init();
