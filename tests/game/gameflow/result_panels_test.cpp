@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/NativeHost.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiAutomation.h"
+#include "game/balls/Ball.h"
+#include "game/gameflow/GameDate.h"
+#include "game/gameflow/GameFieldManager.h"
+#include "game/gameflow/GameManager.h"
+#include "game/gameflow/ItemRoot.h"
+#include "game/gameflow/ItemSpawner.h"
+#include "game/host/BrevantUtility.h"
+#include "game/rewards/GamePanel.h"
+#include "support/GameFixture.h"
+
+using engine::Prefs;
+using engine::UiAutomation;
+
+namespace {
+
+class ResultPanelTest : public GameFixture {
+protected:
+    void SaveOneBall(int criteria) {
+        ItemRoot root;
+        root.itemPos.push_back({criteria, false, 0.f, -3.9f, 0.f});
+        Prefs::SetString("ItemRoot", root.ToJson());
+        Prefs::SetInt("NewBall", criteria);
+    }
+    void DropHeldBall() { tap(ReferencePixel(spawner()->spawnPoint->position())); }
+    std::vector<std::string> Requests() const {
+        std::vector<std::string> out;
+        for (const auto& r : BrevantUtility::RequestLog()) out.push_back(r.method + (r.arg ? " " + *r.arg : ""));
+        return out;
+    }
+    void OpenRestartPanel() {
+        manager()->canPressed = false;
+        hud()->restartPanel->SetActive(true);
+        advance(0.1);
+    }
+};
+
+TEST_F(ResultPanelTest, MakingTheTargetOpensVictoryRaisesTheTargetAndSavesTheStepLater) {
+    SaveOneBall(128);
+    StartGame();
+    advance(1.1);
+    DropHeldBall();
+    // The fall, the 0.5 s move onto the saved 128, then the 3 s target-reached sequence.
+    for (int n = 0; n < 60 && !hud()->victorPanel->activeSelf(); ++n) advance(0.1);
+    ASSERT_TRUE(hud()->victorPanel->activeSelf());
+    EXPECT_FALSE(manager()->canPressed);
+    EXPECT_EQ(manager()->TargetCriteria(), 512u);
+    EXPECT_EQ(field()->ballLock()->Data()->Criteria(), 512u) << "the lock ball shows the next number at once";
+    EXPECT_EQ(manager()->addlevel, 1);
+    EXPECT_EQ(Prefs::GetInt("LockBall"), 0) << "stored only 2 s later";
+    advance(2.1);
+    EXPECT_EQ(Prefs::GetInt("LockBall"), 1);
+
+    ASSERT_TRUE(UiAutomation::Click("VictorContinueBtn"));
+    advance(0.1);
+    EXPECT_FALSE(hud()->victorPanel->activeSelf());
+    EXPECT_FALSE(manager()->canPressed) << "input comes back 0.2 s after continuing";
+    advance(0.15);
+    EXPECT_TRUE(manager()->canPressed);
+}
+
+TEST_F(ResultPanelTest, TheDefeatPanelShowsTheScoresAndStartsANewGame) {
+    Prefs::SetInt("Score", 40);
+    Prefs::SetInt("HighestScore", 90);
+    SaveOneBall(16);
+    StartGame();
+    advance(1.1);
+    hud()->OpenDefeatPanel();
+    advance(0.1);
+    auto texts = hud()->defeatPanel->GetComponentsInChildren<engine::Text>();
+    auto shows = [&](const std::string& name) {
+        for (engine::Text* t : texts)
+            if (t->gameObject()->name() == name) return t->text;
+        return std::string("(none)");
+    };
+    EXPECT_EQ(shows("ScoreTxt"), "40");
+    EXPECT_EQ(shows("HighScoreTxt"), "90");
+
+    ASSERT_TRUE(UiAutomation::Click("DefeatRestartBtn"));
+    advance(0.5);
+    EXPECT_EQ(Prefs::GetInt("Score"), 0);
+    EXPECT_EQ(Prefs::GetInt("HighestScore"), 90);
+    EXPECT_FALSE(hud()->defeatPanel->activeSelf()) << "a fresh scene";
+    ASSERT_EQ(FieldBalls().size(), 1u);
+    EXPECT_EQ(HeldBall()->Data()->Criteria(), 8u);
+}
+
+TEST_F(ResultPanelTest, RestartWithoutAHostGrantsAtOnceAndCancelReopensInput) {
+    Prefs::SetInt("Score", 30);
+    StartGame();
+    advance(1.1);
+    OpenRestartPanel();
+    ASSERT_TRUE(UiAutomation::Click("RestartCloseBtn"));
+    advance(0.05);
+    EXPECT_FALSE(hud()->restartPanel->activeSelf());
+    EXPECT_TRUE(manager()->canPressed);
+
+    OpenRestartPanel();
+    ASSERT_TRUE(UiAutomation::Click("RestartOkBtn"));
+    advance(0.1);
+    EXPECT_EQ(Prefs::GetInt("Score"), 0);
+    EXPECT_EQ(GameDate::instance->score, 0);
+    const std::vector<std::string> sent = Requests();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "initVideo RestartPanel"), 0) << "no host, no video";
+}
+
+TEST_F(ResultPanelTest, RestartWithTheHostWaitsForAWatchedVideo) {
+    UseScriptedHost(R"({"isCarpPlayable":"suss","showVideo":{"method":"VideoCallback","arg":"fail","after":0.5}})");
+    Prefs::SetInt("Score", 30);
+    StartGame();
+    advance(1.1);
+    OpenRestartPanel();
+    ASSERT_TRUE(UiAutomation::Click("RestartOkBtn"));
+    advance(1);
+    const std::vector<std::string> sent = Requests();
+    const std::vector<std::string> tail(sent.end() - 3, sent.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"initVideo RestartPanel", "isCarpPlayable", "showVideo RestartPanel"}));
+    EXPECT_TRUE(hud()->restartPanel->activeSelf()) << "a video that was not watched grants nothing";
+    EXPECT_EQ(Prefs::GetInt("Score"), 30);
+
+    engine::NativeHost::SendMessage("RestartPanel", "VideoCallback", "suss");
+    advance(0.1);
+    EXPECT_EQ(Prefs::GetInt("Score"), 0);
+}
+
+TEST_F(ResultPanelTest, RestartWithNoVideoReadyShowsTheToastAndAsksForOneAgain) {
+    UseScriptedHost(R"({"isCarpPlayable":"Suss"})");
+    StartGame();
+    advance(1.1);
+    OpenRestartPanel();
+    ASSERT_TRUE(UiAutomation::Click("RestartOkBtn"));
+    advance(0.1);
+    const std::vector<std::string> sent = Requests();
+    EXPECT_EQ(sent.back(), "initVideo RestartPanel");
+    EXPECT_TRUE(hud()->restartPanel->activeSelf());
+    EXPECT_TRUE(manager()->tipWindow->activeSelf());
+    EXPECT_EQ(manager()->tipText->text, "广告加载失败，请重试！");
+    advance(2);
+    EXPECT_FALSE(manager()->tipWindow->activeSelf()) << "the toast goes after two seconds";
+}
+
+}  // namespace
