@@ -5,13 +5,11 @@
 
 #include "engine/ui/Text.h"
 
-namespace {
-std::string ShortestFloat(float value) {
+std::string ToolsMath::FloatText(float value) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
-}  // namespace
 
 std::string ToolsMath::TransUnit(int64_t value, int32_t decimalsNum) {
     struct Unit {
@@ -26,7 +24,7 @@ std::string ToolsMath::TransUnit(int64_t value, int32_t decimalsNum) {
         // Divided in double: in single precision 999999999 would already be 1e9 and read "1000M".
         const double scale = std::pow(10.0, decimalsNum);
         const double cut = std::trunc(static_cast<double>(value) / unit.divisor * scale) / scale;
-        return ShortestFloat(static_cast<float>(cut)) + unit.letter;
+        return FloatText(static_cast<float>(cut)) + unit.letter;
     }
     return std::to_string(value);
 }

@@ -20,6 +20,8 @@ public:
 
     // Below 10000 the plain integer; else K, M, B or T with `decimalsNum` decimals cut, not rounded.
     static std::string TransUnit(int64_t value, int32_t decimalsNum);
+    // The shortest text that reads back as the same float: 12.5, 0.3, 12.
+    static std::string FloatText(float value);
 
     void Awake() override;
     void OnEnable() override;

@@ -7,7 +7,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
+#include "game/balls/Ball.h"
 #include "game/balls/BallData.h"
+#include "game/foundation/ToolsMath.h"
 #include "game/foundation/Yielders.h"
 #include "game/gameflow/GameFieldManager.h"
 #include "game/gameflow/ItemRoot.h"
@@ -24,12 +26,6 @@ float ParseMoney(const std::string& text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return 0;
     return value;
-}
-
-std::string FloatText(float value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
 }
 }  // namespace
 
@@ -59,7 +55,7 @@ void GameManager::Start() {
     ValidateCriteria();
     lineCanShow = true;
     if (GamePanel* hud = GamePanel::instance.Get()) {
-        if (hud->moneyTxt) hud->moneyTxt->text = FloatText(bonusAmount);
+        if (hud->moneyTxt) hud->moneyTxt->text = ToolsMath::FloatText(bonusAmount);
         if (hud->w_UserId) hud->w_UserId->text = "ID:" + userId;
     }
     StartCoroutine(LoadAcive());
