@@ -158,6 +158,8 @@ TEST_F(RoutineTest, AThrowingRoutineEndsAloneAndIsLogged) {
     EXPECT_FALSE(bad.IsRunning());
     Frame();
     EXPECT_EQ(ticks, 3);
+    Engine::Shutdown();  // the endless routine points at this test's locals
+    EXPECT_EQ(destroyed, 1);
 }
 
 TEST_F(RoutineTest, NoStartOnAnInactiveObject) {

@@ -1,0 +1,193 @@
+// The merge game end to end: the real pellix binary, headless, driven by scripts, read back
+// through its state dumps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/platform/Prefs.h"
+#include "support/e2e_Pellix.h"
+
+using engine::Json;
+
+namespace {
+
+std::string Dump(const std::string& dir, const std::string& name) { return dir + "/" + name + ".json"; }
+
+// A saved field ("ItemRoot") of balls at world positions.
+std::string Field(std::initializer_list<std::tuple<int, float, float>> balls) {
+    Json items = Json::Array();
+    for (auto [criteria, x, y] : balls) {
+        Json item = Json::Object();
+        item.Set("criteria", criteria);
+        item.Set("isHbBall", false);
+        item.Set("posx", x);
+        item.Set("posy", y);
+        item.Set("posz", 0.f);
+        items.Push(item);
+    }
+    Json root = Json::Object();
+    root.Set("itemPos", items);
+    return root.Dump();
+}
+
+void Store(const std::string& dir, const std::string& key, const std::string& value) {
+    engine::Prefs::Open(dir);
+    engine::Prefs::SetString(key, value);
+    engine::Prefs::Close();
+}
+
+PellixRun Play(const std::string& dir, const std::string& script, double seconds) {
+    E2E::WriteFile(dir + "/script.json", script);
+    return E2E::Run({"--headless", "--scene", "Game", "--host", "none", "--seed", "7", "--data-dir", dir, "--script",
+                     dir + "/script.json", "--run", std::to_string(seconds)});
+}
+
+bool HasPanel(const Json& dump, const std::string& name) {
+    const Json panels = dump.Get("panels");
+    for (size_t i = 0; i < panels.Size(); ++i)
+        if (panels.At(i).AsString() == name) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(MergeGameE2E, AFreshGameHoldsAnEightDropsItAndHoldsTheNextBall) {
+    const std::string dir = E2E::TempDir("fresh");
+    const PellixRun run = Play(dir, R"([
+        {"at":0.1,"dump":")" + Dump(dir, "a") + R"("},
+        {"at":0.3,"dump":")" + Dump(dir, "b") + R"("},
+        {"at":0.5,"tap":[540,700]},
+        {"at":0.9,"dump":")" + Dump(dir, "c") + R"("},
+        {"at":1.2,"press":[540,700]}, {"at":1.3,"release":true},
+        {"at":1.6,"dump":")" + Dump(dir, "d") + R"("},
+        {"at":2.45,"dump":")" + Dump(dir, "e") + R"("}])",
+                               2.5);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const Json a = E2E::ReadDump(Dump(dir, "a"));
+    EXPECT_TRUE(a.Get("heldBall").IsNull()) << "the first ball comes 0.2 s after the start";
+    const Json prefs = a.Get("prefs");
+    EXPECT_EQ(prefs.GetString("FistGame"), "false");
+    EXPECT_EQ(prefs.GetInt("ColorBallCount"), 3);
+    EXPECT_EQ(prefs.GetInt("10tBallCount"), 3);
+    EXPECT_EQ(prefs.GetInt("Level"), 1);
+    EXPECT_EQ(prefs.GetFloat("LevelProcess", -1), 0.f);
+    EXPECT_EQ(a.GetInt("score", -1), 0);
+    EXPECT_EQ(a.GetInt("targetCriteria"), 256);
+
+    const Json b = E2E::ReadDump(Dump(dir, "b"));
+    ASSERT_TRUE(b.Get("heldBall").IsObject());
+    EXPECT_EQ(b.Get("heldBall").GetInt("criteria"), 8);
+    const float dropY = b.Get("heldBall").GetFloat("y");
+
+    const Json c = E2E::ReadDump(Dump(dir, "c"));
+    EXPECT_FALSE(c.Get("gates").GetBool("isRelease")) << "input opens one second after the start";
+    ASSERT_TRUE(c.Get("heldBall").IsObject()) << "a release in the first second drops nothing";
+    EXPECT_FLOAT_EQ(c.Get("heldBall").GetFloat("y"), dropY);
+
+    const Json d = E2E::ReadDump(Dump(dir, "d"));
+    EXPECT_TRUE(d.Get("heldBall").IsNull()) << "the next ball comes a second after the release";
+    ASSERT_GE(d.Get("balls").Size(), 1u);
+    EXPECT_LT(d.Get("balls").At(0).GetFloat("y"), dropY - 0.5f) << "the dropped ball falls";
+
+    const Json e = E2E::ReadDump(Dump(dir, "e"));
+    EXPECT_TRUE(e.Get("heldBall").IsObject());
+}
+
+TEST(MergeGameE2E, EqualBallsMergeScoreAndTheFieldComesBackNextRun) {
+    const std::string dir = E2E::TempDir("merge");
+    Store(dir, "ItemRoot", Field({{8, 0.f, -3.9f}}));
+    PellixRun run = Play(dir, R"([
+        {"at":1.2,"press":[540,700]}, {"at":1.3,"release":true},
+        {"at":3.5,"dump":")" + Dump(dir, "merged") + R"("}])",
+                         3.6);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Json merged = E2E::ReadDump(Dump(dir, "merged"));
+    EXPECT_EQ(merged.GetInt("score"), 10);
+    EXPECT_EQ(merged.GetInt("highestScore"), 10);
+    const Json prefs = merged.Get("prefs");
+    EXPECT_EQ(prefs.GetInt("Score"), 10);
+    EXPECT_EQ(prefs.GetInt("HighestScore"), 10);
+    EXPECT_NEAR(prefs.GetFloat("LevelProcess"), 0.05f, 1e-6) << "one merge of twenty fills the bar by 1/20";
+    int sixteens = 0;
+    for (size_t i = 0; i < merged.Get("balls").Size(); ++i) sixteens += merged.Get("balls").At(i).GetInt("criteria") == 16;
+    EXPECT_EQ(sixteens, 1) << merged.Get("balls").Dump();
+
+    // The next run finds the same field.
+    run = Play(dir, R"([{"at":0.05,"dump":")" + Dump(dir, "restored") + R"("}])", 0.1);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Json restored = E2E::ReadDump(Dump(dir, "restored"));
+    const Json saved = *Json::Parse(prefs.GetString("ItemRoot"));
+    ASSERT_EQ(restored.Get("balls").Size(), saved.Get("itemPos").Size());
+    for (size_t i = 0; i < saved.Get("itemPos").Size(); ++i) {
+        EXPECT_EQ(restored.Get("balls").At(i).GetInt("criteria"), saved.Get("itemPos").At(i).GetInt("criteria"));
+        EXPECT_NEAR(restored.Get("balls").At(i).GetFloat("x"), saved.Get("itemPos").At(i).GetFloat("posx"), 0.05f);
+    }
+    EXPECT_EQ(restored.GetInt("score"), 10);
+}
+
+TEST(MergeGameE2E, AFullBoxEndsTheGameAndANewGameStartsClean) {
+    const std::string dir = E2E::TempDir("defeat");
+    // Columns of different numbers from the floor to above the over-line.
+    const int kinds[] = {64, 2, 128, 4, 32, 16, 512, 8};
+    Json items = Json::Array();
+    int n = 0;
+    for (float y = -3.8f; y < 3.0f; y += 0.75f)
+        for (float x = -2.1f; x <= 2.2f; x += 0.75f) {
+            Json item = Json::Object();
+            item.Set("criteria", kinds[n++ % 8]);
+            item.Set("isHbBall", false);
+            item.Set("posx", x);
+            item.Set("posy", y);
+            item.Set("posz", 0.f);
+            items.Push(item);
+        }
+    Json root = Json::Object();
+    root.Set("itemPos", items);
+    Store(dir, "ItemRoot", root.Dump());
+
+    PellixRun run = Play(dir, R"([
+        {"at":1.2,"press":[540,700]}, {"at":1.3,"release":true},
+        {"at":6.0,"dump":")" + Dump(dir, "lost") + R"("},
+        {"at":6.1,"click":"DefeatRestartBtn"},
+        {"at":7.5,"dump":")" + Dump(dir, "new") + R"("}])",
+                         7.6);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Json lost = E2E::ReadDump(Dump(dir, "lost"));
+    EXPECT_TRUE(HasPanel(lost, "DefeatPanel")) << lost.Get("panels").Dump();
+    const Json fresh = E2E::ReadDump(Dump(dir, "new"));
+    EXPECT_FALSE(HasPanel(fresh, "DefeatPanel"));
+    EXPECT_EQ(fresh.GetInt("score", -1), 0);
+    EXPECT_LE(fresh.Get("balls").Size(), 1u) << "a new game starts with an empty box";
+}
+
+TEST(MergeGameE2E, MakingTheTargetPlaysTheVictoryAndRaisesTheTarget) {
+    const std::string dir = E2E::TempDir("victory");
+    Store(dir, "ItemRoot", Field({{128, -0.3f, -3.5f}, {128, 0.3f, -3.3f}}));
+    PellixRun run = Play(dir, R"([
+        {"at":1.0,"dump":")" + Dump(dir, "start") + R"("},
+        {"at":5.0,"dump":")" + Dump(dir, "won") + R"("}])",
+                         5.1);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Json start = E2E::ReadDump(Dump(dir, "start"));
+    EXPECT_EQ(start.GetInt("targetCriteria"), 256);
+    const Json won = E2E::ReadDump(Dump(dir, "won"));
+    EXPECT_TRUE(HasPanel(won, "VictorPanel")) << won.Get("panels").Dump();
+    EXPECT_EQ(won.GetInt("targetCriteria"), 512);
+    EXPECT_EQ(won.GetInt("addlevel"), 1);
+    EXPECT_EQ(won.GetInt("lockBall"), 512);
+}
+
+TEST(MergeGameE2E, BadInputIsOneLineAndExitCodeTwo) {
+    const std::string dir = E2E::TempDir("bad");
+    E2E::WriteFile(dir + "/bad.json", R"([{"at":0,"press":[1]}])");
+    PellixRun run = E2E::Run({"--headless", "--script", dir + "/bad.json", "--data-dir", dir});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("step 0"), std::string::npos) << run.output;
+    run = E2E::Run({"--headless", "--settings", dir + "/missing.json", "--data-dir", dir});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("missing.json"), std::string::npos) << run.output;
+    run = E2E::Run({"--frobnicate"});
+    EXPECT_EQ(run.exitCode, 2);
+}

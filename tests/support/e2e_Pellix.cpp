@@ -1,0 +1,53 @@
+#include "support/e2e_Pellix.h"
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+std::string Quote(const std::string& arg) {
+    std::string quoted = "'";
+    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+}  // namespace
+
+std::string E2E::TempDir(const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() / ("pellix_e2e_" + name + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+void E2E::WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+PellixRun E2E::Run(const std::vector<std::string>& args) {
+    const char* bin = std::getenv("PELLIX_BIN");
+    std::string command = Quote(bin ? bin : "pellix");
+    for (const auto& a : args) command += " " + Quote(a);
+    command += " 2>&1";
+    PellixRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    size_t n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+engine::Json E2E::ReadDump(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto doc = engine::Json::Parse(text.str());
+    return doc ? *doc : engine::Json();
+}

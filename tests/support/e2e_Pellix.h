@@ -1,0 +1,22 @@
+#pragma once
+// Runs the built pellix binary headless for end-to-end tests and reads its state dumps.
+#include <string>
+#include <vector>
+
+#include "engine/platform/Json.h"
+
+struct PellixRun {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+class E2E {
+public:
+    // A fresh, empty folder for one test's data (prefs, host databases, scripts, dumps).
+    static std::string TempDir(const std::string& name);
+    static void WriteFile(const std::string& path, const std::string& text);
+    // Runs pellix with these arguments (the binary comes from PELLIX_BIN).
+    static PellixRun Run(const std::vector<std::string>& args);
+    // Reads a dump file; a null Json when it is missing or not JSON.
+    static engine::Json ReadDump(const std::string& path);
+};
