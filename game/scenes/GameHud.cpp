@@ -110,8 +110,8 @@ void Title(Transform* card, float y, const std::string& text) {
 
 // A "label: number" row of a card; returns the number's text.
 engine::Text* ScoreRow(Transform* card, const std::string& name, float y, const std::string& label) {
-    TextBox(name + "Label", card, kCentre, {-130, y}, {360, 70}, label, 42, kInk, TextAnchor::MiddleRight);
-    return TextBox(name, card, kCentre, {170, y}, {300, 70}, "0", 48, kRed, TextAnchor::MiddleLeft, true);
+    TextBox(name + "Label", card, kCentre, {-150, y}, {360, 70}, label, 42, kInk, TextAnchor::MiddleRight);
+    return TextBox(name, card, kCentre, {210, y}, {320, 70}, "0", 48, kRed, TextAnchor::MiddleLeft, true);
 }
 
 engine::Button* CloseCross(const std::string& name, Transform* card, float height) {
