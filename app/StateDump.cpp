@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/gameflow/GameDate.h"
 #include "game/gameflow/GameManager.h"
@@ -59,7 +60,10 @@ Json BuildStateDump() {
     dump.Set("score", date ? Json(date->score) : Json());
     dump.Set("highestScore", date ? Json(date->highestScore) : Json());
     dump.Set("level", date ? Json(date->level) : Json());
-    dump.Set("levelProcess", date ? Json(date->levelProcess) : Json());
+    // Merges fill the HUD's level bar (and its stored key); the record keeps the value it loaded.
+    GamePanel* hud = GamePanel::instance.Get();
+    if (hud && hud->levelProcess) dump.Set("levelProcess", hud->levelProcess->fillAmount());
+    else dump.Set("levelProcess", date ? Json(date->levelProcess) : Json());
     dump.Set("colorBallCount", date ? Json(date->colorBallCount) : Json());
     dump.Set("t10BallCount", date ? Json(date->t10BallCount) : Json());
 
@@ -89,7 +93,6 @@ Json BuildStateDump() {
 
     const bool toastShown = gm && gm->tipWindow && gm->tipWindow->activeInHierarchy() && gm->tipText;
     dump.Set("toast", toastShown ? Json(gm->tipText->text) : Json());
-    GamePanel* hud = GamePanel::instance.Get();
     dump.Set("moneyTxt", hud && hud->moneyTxt ? Json(hud->moneyTxt->text) : Json());
     dump.Set("prefs", Prefs());
     dump.Set("hostRequests", HostRequests());
