@@ -33,6 +33,11 @@ Usage: pellix [options]
   --screenshot FILE      render the last frame to a 1080 × 2160 PNG (works without a display)
   --dump FILE            write the game state as JSON at the end
   --scene NAME|INDEX     start in this scene instead of the first one
+  --bot                  the bot plays: it drops every ball as soon as input opens and answers the
+                         result panels (attract mode); headless it plays until --run ends
+  --bot-policy random|greedy
+                         where the bot drops: anywhere it can reach, or above a ball of the same
+                         number, else on the lowest pile (default greedy)
   --verbose              print the game's development log
   --help                 this text
 )";
@@ -54,6 +59,13 @@ bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& out, std
         if (arg == "--help" || arg == "-h") out.help = true;
         else if (arg == "--headless") out.headless = true;
         else if (arg == "--verbose") out.verbose = true;
+        else if (arg == "--bot") out.bot = true;
+        else if (arg == "--bot-policy") {
+            if (!value(v)) return false;
+            out.botPolicy = v;
+            if (out.botPolicy != "random" && out.botPolicy != "greedy")
+                return error = "--bot-policy needs random or greedy", false;
+        }
         else if (arg == "--fps") {
             if (!value(v) || !ReadNumber(v, number) || number < 1 || number > 1000)
                 return error = error.empty() ? "--fps needs a number from 1 to 1000" : error, false;

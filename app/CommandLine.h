@@ -20,6 +20,8 @@ struct CommandLine {
     std::string dumpFile;
     std::string scene;  // name or build index
     bool verbose = false;
+    bool bot = false;               // the bot plays (attract mode)
+    std::string botPolicy = "greedy";  // "random" or "greedy"
 
     // False with `error` naming the bad argument.
     static bool Parse(int argc, const char* const* argv, CommandLine& out, std::string& error);

@@ -1,5 +1,7 @@
 #include "app/HeadlessLoop.h"
 
+#include <limits>
+
 #include "app/ScriptPlayer.h"
 #include "app/Screenshot.h"
 #include "app/StateDump.h"
@@ -13,12 +15,16 @@ int RunHeadless(const RunOptions& options) {
     engine::NullBackend backend;
     engine::SceneManager::LoadSceneNow(options.firstScene);
     ScriptPlayer script(options.steps);
-    const double end = options.runSeconds ? *options.runSeconds : script.LastStepTime();
+    // The bot plays on until --run ends; otherwise the run ends with the script.
+    const double end = options.runSeconds ? *options.runSeconds
+                       : options.botTick  ? std::numeric_limits<double>::infinity()
+                                          : script.LastStepTime();
     const double dt = 1.0 / options.fps;
     // Always at least one frame, so the first scene starts.
     do {
         script.ApplyDue(engine::Time::unscaledTimeAsDouble());
         if (options.hostTick) options.hostTick();
+        if (options.botTick) options.botTick();
         engine::Engine::Frame(dt);
     } while (engine::Time::unscaledTimeAsDouble() < end - 1e-9 && !engine::Application::QuitRequested());
     script.ApplyDue(engine::Time::unscaledTimeAsDouble());

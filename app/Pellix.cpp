@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
+#include "app/Bot.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessLoop.h"
 #include "app/HostSetup.h"
@@ -94,7 +96,8 @@ int RunPellix(int argc, const char* const* argv) {
         if (!engine::LocalClock::ParseIso(cl.now, start)) return Fail("--now needs a time like 2024-03-05T09:07:30");
         engine::LocalClock::Fix(start);
     }
-    engine::Random::InitState(cl.seedGiven ? cl.seed : (cl.headless ? 0 : static_cast<uint64_t>(engine::LocalClock::UnixNow())));
+    const uint64_t seed = cl.seedGiven ? cl.seed : (cl.headless ? 0 : static_cast<uint64_t>(engine::LocalClock::UnixNow()));
+    engine::Random::InitState(seed);
 
     // Store and host.
     const std::string dataDir = cl.dataDir.empty() ? engine::SdlPrefPath() : cl.dataDir;
@@ -109,7 +112,13 @@ int RunPellix(int argc, const char* const* argv) {
     int firstScene = 0;
     if (!FirstScene(cl.scene, firstScene, error)) return Fail(error);
 
-    RunOptions run{cl.fps, cl.runSeconds, std::move(steps), cl.screenshotFile, cl.dumpFile, firstScene, hostTick};
+    RunOptions run{cl.fps, cl.runSeconds, std::move(steps), cl.screenshotFile, cl.dumpFile, firstScene, hostTick, {}};
+    std::shared_ptr<Bot> bot;
+    if (cl.bot) {
+        // The bot's own draws follow --seed too: same seed, same game.
+        bot = std::make_shared<Bot>(*Bot::ParsePolicy(cl.botPolicy), seed);
+        run.botTick = [bot] { bot->Tick(); };
+    }
     const int code = cl.headless ? RunHeadless(run) : RunWindowed(run, settings);
     engine::Engine::Shutdown();
     engine::Audio::UseDevice(nullptr);

@@ -15,4 +15,5 @@ struct RunOptions {
     std::string dumpFile;
     int firstScene = 0;
     std::function<void()> hostTick;
+    std::function<void()> botTick;  // the bot's move before each frame; empty without --bot
 };

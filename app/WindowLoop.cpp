@@ -33,6 +33,7 @@ int RunWindowed(const RunOptions& options, const AppSettings& settings) {
         last = now;
         script.ApplyDue(engine::Time::unscaledTimeAsDouble());
         if (options.hostTick) options.hostTick();
+        if (options.botTick) options.botTick();
         engine::Engine::Frame(dt);
         if (options.runSeconds && engine::Time::unscaledTimeAsDouble() >= *options.runSeconds) break;
         // Where vertical sync does not pace the loop (no compositor, a virtual display), hold it

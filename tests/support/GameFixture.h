@@ -55,6 +55,9 @@ protected:
     GamePanel* hud() const;
     GameDate* progress() const;
 
+    // The folder of this test's progress store.
+    const std::filesystem::path& dataDir() const { return _dataDir; }
+
     std::shared_ptr<nativehost::ScriptedHost> host;
 
 private:

@@ -1,0 +1,194 @@
+#include "app/Bot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiAutomation.h"
+#include "game/balls/Ball.h"
+#include "game/gameflow/GameManager.h"
+#include "game/gameflow/InputController.h"
+#include "game/gameflow/ItemSpawner.h"
+#include "game/rewards/GamePanel.h"
+#include "game/rewards/ScreenControll.h"
+
+namespace {
+
+// A click needs a frame to land and the panel's own routines a few more.
+constexpr int kPanelCooldownFrames = 20;
+// The held ball chases the drag; one that has not arrived by then is let go where it is.
+constexpr int kSteerFrames = 40;
+constexpr float kArrived = 0.03f;
+// A ball slower than this counts as resting.
+constexpr float kRestingSpeed = 0.3f;
+// Stay a little inside the drag's reach: the clamp is exact, the chase is not.
+constexpr float kReachMargin = 0.98f;
+constexpr int kColumnSamples = 41;
+
+struct Seen {
+    float x, y, radius;
+    uint32_t criteria;
+    bool resting;
+};
+
+float Radius(const Ball* ball) {
+    const engine::Transform* picture = ball->Picture();
+    const auto* circle = picture ? picture->gameObject()->GetComponent<engine::CircleCollider2D>() : nullptr;
+    if (!circle) return 0.f;
+    const engine::Vec3 s = picture->lossyScale();
+    return circle->radius() * std::max(std::fabs(s.x), std::fabs(s.y));
+}
+
+bool Hanging(const Ball* ball) {
+    const engine::Rigidbody2D* body = ball->collisionHandler ? ball->collisionHandler->myBody : nullptr;
+    return body && (body->isKinematic() || body->gravityScale() == 0);
+}
+
+// The balls lying in the box: every active ball under the spawner's parent but the held one.
+std::vector<Seen> FieldBalls(const ItemSpawner* spawner, const Ball* held) {
+    std::vector<Seen> seen;
+    for (engine::Transform* child : spawner->parent->children()) {
+        const Ball* ball = child->gameObject()->GetComponent<Ball>();
+        if (!ball || ball == held || !child->gameObject()->activeInHierarchy() || !ball->Record()) continue;
+        const engine::Rigidbody2D* body = ball->collisionHandler ? ball->collisionHandler->myBody : nullptr;
+        const engine::Vec2 v = body ? body->velocity() : engine::Vec2{};
+        const bool resting = body && !body->isKinematic() && !ball->Record()->IsMatched() &&
+                             v.x * v.x + v.y * v.y < kRestingSpeed * kRestingSpeed;
+        const engine::Vec3 p = child->position();
+        seen.push_back({p.x, p.y, Radius(ball), ball->Record()->Criteria(), resting});
+    }
+    return seen;
+}
+
+engine::Vec2 ScreenPoint(engine::Vec3 world) {
+    const engine::Camera* camera = engine::Camera::main();
+    const engine::Vec3 s = camera ? camera->WorldToScreenPoint(world) : world;
+    return {s.x, s.y};
+}
+
+}  // namespace
+
+Bot::Bot(Policy policy, uint64_t seed) : _policy(policy), _random(seed) {}
+
+std::optional<Bot::Policy> Bot::ParsePolicy(std::string_view name) {
+    if (name == "random") return Policy::Random;
+    if (name == "greedy") return Policy::Greedy;
+    return std::nullopt;
+}
+
+void Bot::Tick() {
+    ++_framesInPhase;
+    if (_panelCooldown > 0) {
+        --_panelCooldown;
+        return;
+    }
+    GameManager* manager = GameManager::Instance();
+    ItemSpawner* spawner = ItemSpawner::Instance();
+    if (!manager || !spawner || !spawner->parent) {
+        _phase = Phase::Waiting;
+        return;
+    }
+    if (AnswerPanel()) return;
+    Ball* held = spawner->newBall ? spawner->newBall->GetComponent<Ball>() : nullptr;
+    switch (_phase) {
+        case Phase::Waiting:
+            if (held && held->Record() && spawner->isRelease && manager->canPressed && manager->lineCanShow &&
+                Hanging(held))
+                StartDrop(held);
+            break;
+        case Phase::Pressed:
+        case Phase::Dragging: Steer(held); break;
+    }
+}
+
+// A panel that stops play gets the answer that plays on; a drop in progress is abandoned.
+bool Bot::AnswerPanel() {
+    const GamePanel* hud = GamePanel::instance.Get();
+    if (!hud) return false;
+    const struct {
+        engine::GameObject* panel;
+        const char* button;
+    } answers[] = {{hud->defeatPanel, "DefeatRestartBtn"},
+                   {hud->victorPanel, "VictorContinueBtn"},
+                   {hud->levelUpPanel, "LevelUpContinueBtn"},
+                   {hud->restartPanel, "RestartCloseBtn"}};
+    for (const auto& a : answers) {
+        if (!a.panel || !a.panel->activeInHierarchy()) continue;
+        if (_phase != Phase::Waiting) engine::Input::InjectPointerUp();
+        _phase = Phase::Waiting;
+        engine::UiAutomation::Click(a.button);
+        ++_panelsAnswered;
+        _panelCooldown = kPanelCooldownFrames;
+        return true;
+    }
+    return false;
+}
+
+void Bot::StartDrop(Ball* held) {
+    const engine::Vec3 at = held->transform()->position();
+    _pressX = at.x;
+    _targetX = ChooseColumn(held);
+    engine::Input::InjectPointerDown(ScreenPoint(at));
+    _phase = Phase::Pressed;
+    _framesInPhase = 0;
+}
+
+void Bot::Steer(Ball* held) {
+    if (!held || !Hanging(held)) {  // the ball went away under the pointer (a new game, a load)
+        engine::Input::InjectPointerUp();
+        _phase = Phase::Waiting;
+        return;
+    }
+    const engine::Vec3 at = held->transform()->position();
+    if (_phase == Phase::Pressed) {
+        engine::Input::InjectPointerMove(ScreenPoint({_targetX, at.y, at.z}));
+        _phase = Phase::Dragging;
+        _framesInPhase = 0;
+        return;
+    }
+    if (std::fabs(at.x - _targetX) > kArrived && _framesInPhase < kSteerFrames) return;
+    engine::Input::InjectPointerUp();
+    ++_drops;
+    _phase = Phase::Waiting;
+}
+
+float Bot::ChooseColumn(const Ball* held) {
+    const float aspect = ScreenControll::instance ? ScreenControll::instance->percentage : 0.f;
+    const float reach = InputController::DRAG_LIMIT * aspect * kReachMargin;
+    const float low = _pressX - reach, high = _pressX + reach;
+    if (_policy == Policy::Random) return std::uniform_real_distribution<float>(low, high)(_random);
+    return GreedyColumn(held, low, high);
+}
+
+float Bot::GreedyColumn(const Ball* held, float low, float high) {
+    const float r = Radius(held);
+    const std::vector<Seen> field = FieldBalls(ItemSpawner::Instance(), held);
+    const uint32_t number = held->Record()->Criteria();
+    auto covered = [&](const Seen& ball) {
+        for (const Seen& other : field)
+            if (other.y > ball.y && std::fabs(other.x - ball.x) < other.radius + r) return true;
+        return false;
+    };
+    const Seen* best = nullptr;
+    for (const Seen& ball : field)
+        if (ball.criteria == number && ball.resting && ball.x >= low && ball.x <= high && !covered(ball) &&
+            (!best || ball.y > best->y))
+            best = &ball;
+    if (best) return best->x;
+
+    // The lowest spot: the column whose highest ball top is lowest; an empty column wins outright.
+    float bestX = _pressX, bestTop = INFINITY;
+    for (int n = 0; n < kColumnSamples; ++n) {
+        const float x = low + (high - low) * static_cast<float>(n) / (kColumnSamples - 1);
+        float top = -INFINITY;
+        for (const Seen& ball : field)
+            if (std::fabs(ball.x - x) < ball.radius + r) top = std::max(top, ball.y + ball.radius);
+        if (top < bestTop) bestTop = top, bestX = x;
+    }
+    return bestX;
+}
