@@ -57,8 +57,8 @@ GameObject* BuildBall() {
     renderer->SetSprite("ball");
     renderer->sortingOrder = kPicture;
     auto* trail = picture->AddComponent<TrailRenderer>();
-    trail->time = 0.35f;
-    trail->startWidth = 0.35f;
+    trail->time = 0.3f;
+    trail->startWidth = 0.25f;
     trail->endWidth = 0;
     trail->minVertexDistance = 0.05f;
     trail->sortingOrder = kTrail;

@@ -16,6 +16,7 @@
 #include "game/balls/Ball.h"
 #include "game/balls/EntityPool.h"
 #include "game/balls/MatchableItemFactoryGeneric.h"
+#include "game/balls/NumberLabel.h"
 #include "game/gameflow/GameDate.h"
 #include "game/gameflow/GameFieldManager.h"
 #include "game/gameflow/GameManager.h"
@@ -91,6 +92,8 @@ TEST_F(BallMergeTest, FirstReporterFliesOntoItsPartnerAndSteps) {
     advance(0.3);
     EXPECT_EQ(a->Record()->criteria, 16u);
     EXPECT_EQ(a->gameObject()->name(), kBall + "16");
+    EXPECT_EQ(a->label->text(), "16");
+    EXPECT_EQ(a->spriteRenderer->color, a->Record()->color);
     EXPECT_NEAR(a->transform()->position().x, 1, 1e-4);
     EXPECT_FALSE(Frozen(a)) << "the survivor falls again";
     EXPECT_FALSE(a->Record()->IsMatched());
