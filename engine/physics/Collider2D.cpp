@@ -49,7 +49,7 @@ Rigidbody2D* Collider2D::FindRigidbody(const Rigidbody2D* excluded) const {
 
 void Collider2D::Attach(const Rigidbody2D* excluded) {
     if (_body) return;
-    Transform* t = transform();
+    Transform* t = _transform = transform();
     _rigidbody = FindRigidbody(excluded);
     if (_rigidbody) {
         _body = _rigidbody->EnsureBody();
@@ -200,25 +200,25 @@ Rect Collider2D::bounds() const {
             box.upperBound.y - box.lowerBound.y};
 }
 
-Collider2D::ObjectSignature Collider2D::SignatureOf(const GameObject* object) {
-    if (!object) return {};
-    const auto& components = object->components();
-    const Component* last = components.back().get();
-    return {object, components.size(), last->GetInstanceID(), last->generation()};
+// Components are only ever appended, so a list of the same length that still ends with the same
+// (living) component is the list that was read.
+bool Collider2D::ObjectSignature::Matches(const GameObject* other) const {
+    if (other != object) return false;
+    if (!other) return true;
+    const auto& components = other->components();
+    return components.size() == componentCount && last.Get() == components.back().get();
 }
 
-// Components are only ever appended, so the count and the identity of the last one tell
-// whether an object's list changed since it was read.
 const Collider2D::Receivers& Collider2D::ContactReceivers(uint64_t pass) {
     if (_receivers.checkedPass == pass) return _receivers;
     _receivers.checkedPass = pass;
     const GameObject* own = gameObject();
     const GameObject* body = _rigidbody ? _rigidbody->gameObject() : nullptr;
     if (body == own) body = nullptr;
-    const ObjectSignature ownSignature = SignatureOf(own), bodySignature = SignatureOf(body);
-    if (ownSignature == _receivers.own && bodySignature == _receivers.body) return _receivers;
-    _receivers.own = ownSignature;
-    _receivers.body = bodySignature;
+    if (_receivers.own.Matches(own) && _receivers.body.Matches(body)) return _receivers;
+    _receivers.own = {own, own->components().size(), own->components().back().get()};
+    _receivers.body = body ? ObjectSignature{body, body->components().size(), body->components().back().get()}
+                           : ObjectSignature{};
     _receivers.behaviours.clear();
     _receivers.callbacks = 0;
     for (const GameObject* object : {own, body}) {

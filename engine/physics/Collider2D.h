@@ -65,8 +65,8 @@ private:
     struct ObjectSignature {
         const GameObject* object = nullptr;
         size_t componentCount = 0;
-        uint32_t lastSlot = 0, lastGeneration = 0;
-        bool operator==(const ObjectSignature&) const = default;
+        Ref<Component> last;
+        bool Matches(const GameObject* other) const;
     };
     struct Receivers {
         std::vector<Ref<MonoBehaviour>> behaviours;
@@ -75,7 +75,6 @@ private:
         ObjectSignature own, body;
     };
     const Receivers& ContactReceivers(uint64_t pass);
-    static ObjectSignature SignatureOf(const GameObject* object);
 
     Rigidbody2D* FindRigidbody(const Rigidbody2D* excluded) const;
     void Attach(const Rigidbody2D* excluded = nullptr);
@@ -94,6 +93,7 @@ private:
     Rigidbody2D* _rigidbody = nullptr;
     b2Body* _body = nullptr;  // the rigidbody's, or a static one of our own
     b2Fixture* _fixture = nullptr;
+    Transform* _transform = nullptr;  // ours, kept at hand for the per-step sync
     Shape _shape;
     int _registryIndex = -1;
     uint32_t _syncedVersion = 0;

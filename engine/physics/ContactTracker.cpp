@@ -71,8 +71,10 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     r.contact = contact;
     r.fixtureA = contact->GetFixtureA();
     r.fixtureB = contact->GetFixtureB();
-    r.a = ColliderOf(r.fixtureA);
-    r.b = ColliderOf(r.fixtureB);
+    r.colliderA = ColliderOf(r.fixtureA);
+    r.colliderB = ColliderOf(r.fixtureB);
+    r.a = r.colliderA;
+    r.b = r.colliderB;
     r.trigger = r.fixtureA->IsSensor() || r.fixtureB->IsSensor();
     r.entered = false;
     r.state = State::Touching;
@@ -86,7 +88,10 @@ bool ContactTracker::Revive(b2Contact* contact) {
     for (uint32_t i = 0; i < _records.size(); ++i) {
         Record& r = _records[i];
         if (r.state != State::Tentative || !SamePair(r.fixtureA, r.fixtureB, fa, fb)) continue;
-        if (r.fixtureA != fa) std::swap(r.a, r.b);
+        if (r.fixtureA != fa) {
+            std::swap(r.a, r.b);
+            std::swap(r.colliderA, r.colliderB);
+        }
         r.contact = contact;
         r.fixtureA = fa;
         r.fixtureB = fb;
@@ -131,11 +136,18 @@ void ContactTracker::ConfirmEndsOf(const b2Fixture* fixture) {
     }
 }
 
-void ContactTracker::Dispatch(bool afterStep) {
+void ContactTracker::DispatchAfterStep(const std::vector<Collider2D*>& colliders) { Dispatch(&colliders); }
+void ContactTracker::DispatchExits() { Dispatch(nullptr); }
+
+void ContactTracker::Dispatch(const std::vector<Collider2D*>* colliders) {
     if (_dispatching) return;  // the report already running picks the new exits up
     _dispatching = true;
     ++_pass;
-    if (afterStep) {
+    if (colliders) {
+        // Stays are the bulk of a resting pile; when nobody hears them, skip the pairs entirely.
+        unsigned heard = 0;
+        for (Collider2D* collider : *colliders) heard |= collider->ContactReceivers(_pass).callbacks;
+        const bool staysHeard = (heard & (kCollisionStay | kTriggerStay)) != 0;
         // Tentative ends that this step did not take back are real ends.
         if (_tentativeCount > 0)
             for (uint32_t i = 0; i < _records.size(); ++i)
@@ -150,7 +162,7 @@ void ContactTracker::Dispatch(bool afterStep) {
             if (!r.entered) {
                 r.entered = true;
                 Send(i, Event::Enter);
-            } else if (r.state == State::Touching) {
+            } else if (staysHeard && r.state == State::Touching) {
                 Send(i, Event::Stay);
             }
         }
@@ -176,25 +188,35 @@ unsigned ContactTracker::CallbackFor(bool trigger, Event event) {
 void ContactTracker::Send(uint32_t index, Event event) {
     const Record& r = _records[index];
     const unsigned callback = CallbackFor(r.trigger, event);
-    const Ref<Collider2D> a = r.a, b = r.b;
-    Collider2D* ca = a.Get();
-    Collider2D* cb = b.Get();
-    if (!ca || !cb) return;
+    Collider2D* ca;
+    Collider2D* cb;
+    if (r.state == State::Touching) {
+        ca = r.colliderA;
+        cb = r.colliderB;
+    } else {
+        ca = r.a.Get();
+        cb = r.b.Get();
+        if (!ca || !cb) return;
+    }
     if (event == Event::Stay) {
         const unsigned wanted = ca->ContactReceivers(_pass).callbacks | cb->ContactReceivers(_pass).callbacks;
         if (!(wanted & callback)) return;
         if (!r.fixtureA->GetBody()->IsAwake() && !r.fixtureB->GetBody()->IsAwake()) return;
     }
-    SendToSide(ca, cb, index, callback);
+    const Ref<Collider2D> a = r.a, b = r.b;
+    if (!SendToSide(ca, cb, index, callback)) {
+        SendToSide(cb, ca, index, callback);
+        return;
+    }
     // The first side's callbacks may have destroyed the second side outright.
     ca = a.Get();
     cb = b.Get();
     if (ca && cb) SendToSide(cb, ca, index, callback);
 }
 
-void ContactTracker::SendToSide(Collider2D* me, Collider2D* other, uint32_t index, unsigned callback) {
+bool ContactTracker::SendToSide(Collider2D* me, Collider2D* other, uint32_t index, unsigned callback) {
     const Collider2D::Receivers& receivers = me->ContactReceivers(_pass);
-    if (!(receivers.callbacks & callback)) return;
+    if (!(receivers.callbacks & callback)) return false;
     const bool trigger = _records[index].trigger;
     if (!trigger) FillCollision(me, other, index, callback != kCollisionExit);
     const Ref<Collider2D> meRef = me, otherRef = other;
@@ -202,6 +224,7 @@ void ContactTracker::SendToSide(Collider2D* me, Collider2D* other, uint32_t inde
         MonoBehaviour* behaviour = receivers.behaviours[i].Get();
         if (behaviour && (behaviour->callbacks() & callback)) Invoke(behaviour, callback, _collision, other);
     }
+    return true;
 }
 
 void ContactTracker::FillCollision(Collider2D* me, Collider2D* other, uint32_t index, bool withPoints) {

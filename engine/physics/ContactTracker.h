@@ -34,8 +34,10 @@ public:
     void ConfirmEndsOf(const b2Fixture* fixture);
 
     void BeginStep() { ++_step; }
-    // After a step: enters, stays and exits. Between steps: the exits of touches ended since.
-    void Dispatch(bool afterStep);
+    // After a step (given every collider in the world): enters, stays and exits. Between steps:
+    // the exits of touches ended since.
+    void DispatchAfterStep(const std::vector<Collider2D*>& colliders);
+    void DispatchExits();
     bool dispatching() const { return _dispatching; }
     bool hasPendingExits() const { return !_ended.empty(); }
     int touchingCount() const { return _touching; }
@@ -48,6 +50,10 @@ private:
         b2Contact* contact = nullptr;  // while touching
         b2Fixture* fixtureA = nullptr;
         b2Fixture* fixtureB = nullptr;
+        // A collider takes its fixture out of the world before it goes, so while the pair touches
+        // both pointers are good; after that only the checked handles are.
+        Collider2D* colliderA = nullptr;
+        Collider2D* colliderB = nullptr;
         Ref<Collider2D> a, b;
         uint64_t tentativeStep = 0;
         State state = State::Free;
@@ -55,10 +61,12 @@ private:
         bool entered = false;
     };
 
+    void Dispatch(const std::vector<Collider2D*>* colliders);
     bool Revive(b2Contact* contact);
     void EndRecord(uint32_t index);
     void Send(uint32_t index, Event event);
-    void SendToSide(Collider2D* me, Collider2D* other, uint32_t index, unsigned callback);
+    // False when no behaviour of that side hears this callback (and nothing was called).
+    bool SendToSide(Collider2D* me, Collider2D* other, uint32_t index, unsigned callback);
     void FillCollision(Collider2D* me, Collider2D* other, uint32_t index, bool withPoints);
     static unsigned CallbackFor(bool trigger, Event event);
 

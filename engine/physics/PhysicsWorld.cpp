@@ -58,7 +58,7 @@ void TearDownIfUnused() {
 
 void ReportChanges() {
     WorldState& s = State();
-    if (!s.stepping && s.contacts.hasPendingExits()) s.contacts.Dispatch(false);
+    if (!s.stepping && s.contacts.hasPendingExits()) s.contacts.DispatchExits();
     TearDownIfUnused();
 }
 
@@ -133,7 +133,7 @@ void PhysicsWorld::Step(float seconds) {
     for (Rigidbody2D* body : s.bodies) body->SyncFromTransform();
     s.toReattach.clear();
     for (Collider2D* collider : s.colliders) {
-        if (collider->transform()->worldVersion() == collider->_syncedVersion) continue;
+        if (collider->_transform->worldVersion() == collider->_syncedVersion) continue;
         if (collider->NeedsReattach()) s.toReattach.push_back(collider);
         else collider->SyncPlacement();
     }
@@ -148,7 +148,7 @@ void PhysicsWorld::Step(float seconds) {
     for (Rigidbody2D* body : s.bodies) body->WriteToTransform();
     s.stepping = false;
     // 4. Contacts.
-    s.contacts.Dispatch(true);
+    s.contacts.DispatchAfterStep(s.colliders);
     TearDownIfUnused();
 }
 

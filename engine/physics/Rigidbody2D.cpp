@@ -43,7 +43,7 @@ void Rigidbody2D::OnDestroy() { DestroyBody(); }
 
 b2Body* Rigidbody2D::EnsureBody() {
     if (_body) return _body;
-    Transform* t = transform();
+    Transform* t = _transform = transform();
     const Vec3 p = t->position();
     b2BodyDef def;
     def.type = ToB2(_bodyType);
@@ -119,7 +119,7 @@ void Rigidbody2D::DestroyBody() {
 }
 
 void Rigidbody2D::SyncFromTransform() {
-    Transform* t = transform();
+    Transform* t = _transform;
     const uint32_t version = t->worldVersion();
     if (version == _syncedVersion) return;
     _syncedVersion = version;
@@ -163,14 +163,18 @@ void Rigidbody2D::PlaceTransform() {
     const bool moved = p.x != _writtenPosition.x || p.y != _writtenPosition.y;
     const bool turned = angle != _writtenAngle;
     if (!moved && !turned) return;
-    Transform* t = transform();
-    if (moved) t->SetPosition({p.x, p.y, t->position().z});
+    Transform* t = _transform;
+    if (moved) {
+        // Keeps the depth, without recomputing this transform's world placement for it.
+        const Transform* parent = t->parent();
+        t->SetPosition({p.x, p.y, t->localPosition().z + (parent ? parent->position().z : 0)});
+    }
     if (turned) t->SetEulerZ(angle * Mathf::Rad2Deg);
     _writtenPosition = {p.x, p.y};
     _writtenAngle = angle;
     // The transforms moved because the body did: not a move to sync back next step.
     _syncedVersion = t->worldVersion();
-    for (Collider2D* collider : _colliders) collider->_syncedVersion = collider->transform()->worldVersion();
+    for (Collider2D* collider : _colliders) collider->_syncedVersion = collider->_transform->worldVersion();
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {

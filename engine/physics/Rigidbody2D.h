@@ -99,6 +99,7 @@ private:
     float _angularVelocity = 0.f;
 
     b2Body* _body = nullptr;
+    Transform* _transform = nullptr;  // ours, kept at hand for the per-step sync
     std::vector<Collider2D*> _colliders;
     int _registryIndex = -1;
     uint32_t _syncedVersion = 0;  // transform version the body last agreed with

@@ -22,8 +22,10 @@ TEST_F(PhysicsTest, MassIsWhatWasSetWhateverTheShape) {
         // An impulse changes the velocity by impulse / mass, at once.
         body->AddForce({c.expected * 2, 0}, ForceMode2D::Impulse);
         EXPECT_NEAR(body->velocity().x, 2, 1e-3);
-        // A bigger shape keeps the mass.
+        // A bigger shape keeps the mass, and so does a spell as a kinematic body.
         ball->GetComponent<CircleCollider2D>()->SetRadius(c.radius * 2);
+        body->SetIsKinematic(true);
+        body->SetIsKinematic(false);
         body->SetVelocity({0, 0});
         body->AddForce({c.expected, 0}, ForceMode2D::Impulse);
         EXPECT_NEAR(body->velocity().x, 1, 1e-3);

@@ -31,15 +31,19 @@ TEST_F(PhysicsTest, AChildCircleIsScaledPlacedAndCarriedByTheBody) {
     EXPECT_EQ(picture->transform()->localPosition().x, 1);  // the child's own placement is kept
 }
 
+// A merged ball grows its picture: the circle grows with it and its touches go on.
 TEST_F(PhysicsTest, ScalingThePictureReshapesTheBall) {
     MakeFloor();
     GameObject* ball = MakePictureBall("Ball", {0, 0.3f}, 0.6f);
+    auto* log = ball->AddComponent<ContactLog>();
     Steps(50);
     EXPECT_NEAR(ball->transform()->position().y, 0.3f, 0.02);  // resting on a radius of 0.3
     PictureOf(ball)->transform()->SetLocalScale({1, 1, 1});
     Steps(50);
     EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.02);  // pushed up by its new radius
     EXPECT_NEAR(PictureOf(ball)->GetComponent<Collider2D>()->bounds().width, 1, 1e-4);
+    EXPECT_EQ(log->enters, 1);
+    EXPECT_EQ(log->exits, 0);
 }
 
 TEST_F(PhysicsTest, ABodysOwnScaleScalesItsColliders) {

@@ -113,6 +113,38 @@ TEST_F(RestingBall, DestroyedBallExitsAtTheEndOfTheFrame) {
     EXPECT_EQ(floorLog->stays, 1);  // the stay of the destroying frame only
 }
 
+// Behaviours are found again when the object's components change, even when one is swapped for
+// another and the count stays the same.
+TEST_F(RestingBall, BehavioursAddedLaterHearTheNextSteps) {
+    auto* late = ball->AddComponent<ContactLog>();
+    Steps(2);
+    EXPECT_EQ(late->stays, 2);
+    Object::Destroy(late);
+    Steps(1);
+    auto* swapped = ball->AddComponent<ContactLog>();
+    Steps(3);
+    EXPECT_EQ(swapped->stays, 3);
+    EXPECT_EQ(ballLog->stays, 6);
+}
+
+struct EnterOnly : MonoBehaviour {
+    int enters = 0;
+    void OnCollisionEnter2D(Collision2D&) override { ++enters; }
+};
+
+TEST_F(PhysicsTest, StaysReachABehaviourAddedWhenNobodyListenedForThem) {
+    MakeFloor();
+    GameObject* ball = MakeBall("Ball", {0, 0.5f});
+    ball->GetComponent<Rigidbody2D>()->SetSleepMode(RigidbodySleepMode2D::NeverSleep);
+    auto* enterOnly = ball->AddComponent<EnterOnly>();
+    Steps(3);
+    ASSERT_EQ(enterOnly->enters, 1);
+    auto* log = ball->AddComponent<ContactLog>();
+    Steps(2);
+    EXPECT_EQ(log->stays, 2);
+    EXPECT_EQ(log->enters, 0);  // the touch began before it was there
+}
+
 TEST_F(RestingBall, SleepingPairsDoNotStay) {
     ball->GetComponent<Rigidbody2D>()->SetSleepMode(RigidbodySleepMode2D::StartAwake);
     Steps(100);  // a resting body sleeps after half a second
@@ -152,6 +184,23 @@ TEST_F(PhysicsTest, ChangingBodyTypeEndsOnlyTheTouchesThatStop) {
     Steps(1);
     EXPECT_EQ(floorLog->exits, 1);
     EXPECT_EQ(upperLog->exits, 0);
+}
+
+// A frozen ball given back to the pool before the next step: its touches end at once all the same.
+TEST_F(PhysicsTest, LeavingRightAfterATypeChangeStillExitsAtOnce) {
+    MakeFloor();
+    MakeBall("Lower", {0, 0.5f});
+    GameObject* upper = MakeBall("Upper", {0, 1.5f});
+    auto* upperLog = upper->AddComponent<ContactLog>();
+    Steps(2);
+    ASSERT_EQ(upperLog->enters, 1);
+    upper->GetComponent<Rigidbody2D>()->SetIsKinematic(true);
+    upper->SetActive(false);
+    EXPECT_EQ(upperLog->exits, 1);
+    upper->SetActive(true);
+    Steps(1);
+    EXPECT_EQ(upperLog->enters, 2);
+    EXPECT_EQ(upperLog->exits, 1);
 }
 
 // Removes whatever touches it, each in a different way, from inside its enter callback.
