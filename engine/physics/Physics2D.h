@@ -5,7 +5,9 @@
 // bodies write their placement back, then the contacts of the step are reported — enter once,
 // stay on every step while touching (unless both bodies sleep), exit once. A contact also exits
 // when one side is disabled, destroyed or taken out of the simulation; that exit is reported as
-// soon as the change is made. Callbacks may destroy or disable anything.
+// soon as the change is made. A body type change ends only the touches that the next step does
+// not find again (a kinematic body does not touch static ones). Callbacks may destroy or disable
+// anything.
 #include <vector>
 
 #include "engine/core/Math.h"
