@@ -29,7 +29,6 @@ public:
     BallMatchableData(uint32_t number, const BallData& table);
 
     uint32_t Criteria() const override { return criteria; }
-    void SetCriteria(uint32_t value) { criteria = value; }
     bool IsMatched() const override { return _isMatched; }
     void SetIsMatched(bool value) override { _isMatched = value; }
 
