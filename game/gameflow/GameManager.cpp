@@ -1,8 +1,6 @@
 #include "game/gameflow/GameManager.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
@@ -14,20 +12,12 @@
 #include "game/gameflow/GameFieldManager.h"
 #include "game/gameflow/ItemRoot.h"
 #include "game/gameflow/ItemSpawner.h"
+#include "game/gameflow/MoneyText.h"
 #include "game/host/BrevantUtility.h"
 #include "game/rewards/GamePanel.h"
+#include "game/shell/WindowManager.h"
 
 using engine::Prefs;
-
-namespace {
-// The host promises a decimal number; anything else counts as no money.
-float ParseMoney(const std::string& text) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return 0;
-    return value;
-}
-}  // namespace
 
 void GameManager::Awake() {
     if (!InitializeInstance()) return;
@@ -42,7 +32,7 @@ void GameManager::Awake() {
 void GameManager::Start() {
     if (BrevantUtility::isAd) {
         userId = BrevantUtility::GetMessageToAnroid("getUid");
-        bonusAmount = ParseMoney(BrevantUtility::GetMessageToAnroid("getMoney"));
+        bonusAmount = MoneyText::Parse(BrevantUtility::GetMessageToAnroid("getMoney"));
         BrevantUtility::SendMessageToAnroid("setMoneyChangedListener", gameObject()->name());
     }
     BrevantUtility::SendMessageToAnroid("openGame");
@@ -114,6 +104,8 @@ engine::Routine GameManager::CloseTip() {
 }
 
 void GameManager::VessaBackPressed(const std::string&) {
+    // The host relays the same back key the window layer reads; a press that closed a window ends there.
+    if (WindowManager* windows = WindowManager::Instance(); windows && windows->HasTakenBackKey()) return;
     if (otherPanel) {
         for (engine::Transform* child : otherPanel->transform()->children()) {
             if (!child->gameObject()->activeSelf()) continue;

@@ -19,11 +19,12 @@ engine::Routine WebGetJson::GetConfig(std::string url) {
     auto answered = [answer] { return answer->has_value(); };
     co_await engine::WaitUntil(answered);
     engine::LogInfo("json===", (*answer)->body);
-    Apply((*answer)->body);
+    // No answer, an error status or a body past the cap applies nothing, even when the body
+    // reads as the document: a failing server's page must not retune the game.
+    if (!(*answer)->isError) Apply((*answer)->body);
 }
 
 void WebGetJson::Apply(const std::string& body) {
-    // The HTTP status is not looked at: any body that reads as the document counts.
     const std::optional<ConfigData> data = ConfigData::Parse(body);
     if (!data) return;
     configData = *data;
