@@ -30,11 +30,14 @@ Usage: pellix [options]
                          answers from a JSON file
   --script FILE          a JSON array of timed steps: press, drag, release, tap, click, key, host,
                          screenshot, dump
-  --screenshot FILE      render the last frame to a 1080 × 2160 PNG (works without a display)
+  --screenshot FILE      save the last frame as a PNG: headless a 1080 × 2160 picture (no display
+                         needed); in the window, the window's own pixels
   --dump FILE            write the game state as JSON at the end
-  --scene NAME|INDEX     start in this scene instead of the first one
+  --scene NAME|INDEX     start in this scene (AppStart, MainMenu, Game or 0, 1, 2) instead of the
+                         logo; the game's scripts use --scene Game
   --bot                  the bot plays: it drops every ball as soon as input opens and answers the
-                         result panels (attract mode); headless it plays until --run ends
+                         result panels (attract mode); headless it plays until --run ends; it
+                         starts in the game unless --scene says otherwise
   --bot-policy random|greedy
                          where the bot drops: anywhere it can reach, or above a ball of the same
                          number, else on the lowest pile (default greedy)
@@ -111,5 +114,7 @@ bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& out, std
             return false;
         }
     }
+    // The bot plays the game; it does not walk through the logo and the menu.
+    if (out.bot && out.scene.empty()) out.scene = "Game";
     return true;
 }

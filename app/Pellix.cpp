@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessLoop.h"
 #include "app/HostSetup.h"
+#include "app/SceneLoadLog.h"
 #include "app/Script.h"
 #include "app/WindowLoop.h"
 #include "engine/backend/sdl/SdlPaths.h"
@@ -109,10 +110,11 @@ int RunPellix(int argc, const char* const* argv) {
     engine::Audio::UseDevice(engine::SdlAudio::Open(cl.headless ? "dummy" : ""));
     engine::Engine::Init();
     RegisterGameContent();
+    SceneLoadLog::Start();
     int firstScene = 0;
     if (!FirstScene(cl.scene, firstScene, error)) return Fail(error);
 
-    RunOptions run{cl.fps, cl.runSeconds, std::move(steps), cl.screenshotFile, cl.dumpFile, firstScene, hostTick, {}};
+    RunOptions run{cl.fps, cl.runSeconds, std::move(steps), cl.screenshotFile, cl.dumpFile, firstScene, hostTick, {}, dataDir};
     std::shared_ptr<Bot> bot;
     if (cl.bot) {
         // The bot's own draws follow --seed too: same seed, same game.

@@ -16,4 +16,5 @@ struct RunOptions {
     int firstScene = 0;
     std::function<void()> hostTick;
     std::function<void()> botTick;  // the bot's move before each frame; empty without --bot
+    std::string dataDir;            // where the window keeps its size between runs
 };

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/BallDump.h"
+#include "app/SceneLoadLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -15,6 +16,7 @@
 #include "game/gameflow/ItemSpawner.h"
 #include "game/host/BrevantUtility.h"
 #include "game/rewards/GamePanel.h"
+#include "game/shell/WindowManager.h"
 
 using engine::Json;
 
@@ -55,6 +57,13 @@ Json BuildStateDump() {
     Json dump = Json::Object();
     dump.Set("time", engine::Time::timeAsDouble());
     dump.Set("scene", engine::SceneManager::GetActiveScene()->name());
+    Json loaded = Json::Array();
+    for (int scene : SceneLoadLog::Scenes()) loaded.Push(scene);
+    dump.Set("scenesLoaded", loaded);
+    Json windows = Json::Array();
+    if (WindowManager* manager = WindowManager::Instance())
+        for (BaseWindow* window : manager->ShownWindows()) windows.Push(window->gameObject()->name());
+    dump.Set("windows", windows);
 
     GameDate* date = GameDate::instance.Get();
     dump.Set("score", date ? Json(date->score) : Json());

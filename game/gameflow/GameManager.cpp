@@ -15,6 +15,7 @@
 #include "game/gameflow/MoneyText.h"
 #include "game/host/BrevantUtility.h"
 #include "game/rewards/GamePanel.h"
+#include "game/shell/WindowManager.h"
 
 using engine::Prefs;
 
@@ -103,6 +104,8 @@ engine::Routine GameManager::CloseTip() {
 }
 
 void GameManager::VessaBackPressed(const std::string&) {
+    // The host relays the same back key the window layer reads; a press that closed a window ends there.
+    if (WindowManager* windows = WindowManager::Instance(); windows && windows->HasTakenBackKey()) return;
     if (otherPanel) {
         for (engine::Transform* child : otherPanel->transform()->children()) {
             if (!child->gameObject()->activeSelf()) continue;

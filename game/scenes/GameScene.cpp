@@ -1,7 +1,5 @@
 #include "game/scenes/GameScene.h"
 
-#include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -22,7 +20,8 @@
 #include "game/host/WebGetJson.h"
 #include "game/rewards/ScreenControll.h"
 #include "game/scenes/GameHud.h"
-#include "game/shell/AudioManager.h"
+#include "game/scenes/ShellObjects.h"
+#include "game/scenes/WindowTemplates.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -122,23 +121,6 @@ void BuildDeathZone() {
     zone->AddComponent<DeathZoneHandler>()->trigger = trigger;
 }
 
-// Music and effects, kept for the whole run (later loads of the scene find it alive).
-void BuildAudio() {
-    GameObject* object = GameObject::Create("AudioManager");
-    auto* mixer = object->AddComponent<engine::AudioMixer>();
-    auto* audio = object->AddComponent<AudioManager>();
-    mixer->AddGroup("Music", audio->musicVolumeParameter);
-    mixer->AddGroup("Fx", audio->fxVolumeParameter);
-    audio->mixer = mixer;
-    audio->musicAudioSource = object->AddComponent<engine::AudioSource>();
-    audio->musicAudioSource->outputAudioMixerGroup = "Music";
-    audio->fxAudioSource = object->AddComponent<engine::AudioSource>();
-    audio->fxAudioSource->outputAudioMixerGroup = "Fx";
-    // The clips are read once per run; the playlist's memory of its last song lives with them.
-    static const std::shared_ptr<AudioData> clips = AudioData::LoadFromFile(engine::Assets::Path("audio.json"));
-    audio->audioData = clips;
-}
-
 const std::shared_ptr<const BallData>& Kinds() {
     static const std::shared_ptr<const BallData> kinds = BallData::LoadFromFile(engine::Assets::Path("ball_kinds.json"));
     return kinds;
@@ -192,5 +174,7 @@ void BuildGameScene() {
     manager->otherPanel = hud.otherPanel;
     hud.screen->fram = fram;
 
-    if (!AudioManager::Instance()) BuildAudio();
+    // Opened straight into the game (--scene, tests), the scene makes the shell it lacks.
+    BuildShellObjects();
+    WindowTemplates::BuildWindowManager({WindowTemplates::PAUSE, WindowTemplates::VICTORY});
 }

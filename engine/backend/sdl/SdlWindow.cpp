@@ -21,6 +21,24 @@ PixelRect Letterbox(int w, int h) {
     return {(w - viewW) / 2, (h - viewH) / 2, viewW, viewH};
 }
 
+// The largest size of the same shape that fits the display's usable area (the whole request when it fits).
+void FitToDisplay(int& width, int& height) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    const double scale = std::min({1.0, static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height});
+    width = std::max(1, static_cast<int>(width * scale));
+    height = std::max(1, static_cast<int>(height * scale));
+}
+
+void SetIcon(SDL_Window* window, const Bitmap& icon) {
+    if (icon.width <= 0 || icon.height <= 0) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.pixels.data()), icon.width,
+                                                              icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 // With no display to talk to, SDL falls back to a driver whose windows nobody sees. That counts as no
 // window, unless someone asked for that driver by name (tests, tools).
 bool OnlyAnInvisibleDriver() {
@@ -45,12 +63,16 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowSettings& settings, st
     std::unique_ptr<SdlWindow> window(new SdlWindow());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window->_window = SDL_CreateWindow("Pellix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                                       settings.height, flags);
+    int width = std::max(1, settings.width), height = std::max(1, settings.height);
+    FitToDisplay(width, height);
+    window->_windowedWidth = width;
+    window->_windowedHeight = height;
+    window->_window = SDL_CreateWindow("Pellix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window->_window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
+    SetIcon(window->_window, settings.icon);
     if (!settings.softwareRenderer) window->_renderer = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_ACCELERATED);
     if (!window->_renderer) window->_renderer = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_SOFTWARE);
     if (!window->_renderer) {
@@ -88,6 +110,7 @@ void SdlWindow::ToggleFullScreen() {
 }
 
 void SdlWindow::UpdateViewport() {
+    if (!fullScreen()) SDL_GetWindowSize(_window, &_windowedWidth, &_windowedHeight);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     const PixelRect view = Letterbox(w, h);
@@ -105,7 +128,21 @@ Vec2 SdlWindow::WindowToScreen(float x, float y) const {
     return {x * sx - view.x, view.h - (y * sy - view.y)};
 }
 
-void SdlWindow::DrawFrame() {
+SdlWindowSettings SdlWindow::placement() const {
+    SdlWindowSettings placement;
+    placement.width = _windowedWidth;
+    placement.height = _windowedHeight;
+    placement.fullScreen = fullScreen();
+    return placement;
+}
+
+Bitmap SdlWindow::CaptureFrame() {
+    Bitmap frame;
+    DrawFrame(&frame);
+    return frame;
+}
+
+void SdlWindow::DrawFrame(Bitmap* capture) {
     if (const int vsync = Application::VSyncCount() > 0 ? 1 : 0; vsync != _vsync) {
         SDL_RenderSetVSync(_renderer, vsync);
         _vsync = vsync;
@@ -116,6 +153,17 @@ void SdlWindow::DrawFrame() {
     SDL_RenderClear(_renderer);
     _graphics->SetViewport(_graphics->viewport());
     RenderPipeline::Render(*_graphics);
+    if (capture) {
+        // Read before presenting: after it the back buffer's content is undefined.
+        const PixelRect view = _graphics->viewport();
+        const SDL_Rect area{view.x, view.y, view.w, view.h};
+        capture->width = view.w;
+        capture->height = view.h;
+        capture->pixels.assign(static_cast<size_t>(view.w) * view.h, 0);
+        SDL_RenderSetViewport(_renderer, nullptr);
+        if (SDL_RenderReadPixels(_renderer, &area, SDL_PIXELFORMAT_RGBA32, capture->pixels.data(), view.w * 4) != 0)
+            *capture = {};
+    }
     SDL_RenderPresent(_renderer);
 }
 

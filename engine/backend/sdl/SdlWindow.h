@@ -4,6 +4,7 @@
 // display gets full-resolution pixels. While the window is open it is the frame loop's input and
 // render steps: each frame pumps the window's events into Input and draws the scene through the
 // render pipeline. Vertical sync follows Application::VSyncCount() (changes apply at the next frame).
+// A window asked for larger than the display's usable area opens shrunk to fit, in the same shape.
 #include <memory>
 #include <string>
 
@@ -22,6 +23,7 @@ struct SdlWindowSettings {
     int width = 540, height = 1080;  // window size in screen points
     bool fullScreen = false;
     bool softwareRenderer = false;  // skip the hardware renderer
+    Bitmap icon;                    // the window's icon; none when empty
 };
 
 class SdlWindow {
@@ -41,16 +43,22 @@ public:
     Vec2 WindowToScreen(float x, float y) const;
     // After the window changed size: the viewport and Screen follow.
     void UpdateViewport();
+    // The size the window has when not full screen (its last such size while it is), in screen
+    // points, and whether it is full screen: what opens the same window again.
+    SdlWindowSettings placement() const;
+    // Draws the current frame and returns the viewport's pixels, as the player sees them.
+    Bitmap CaptureFrame();
 
 private:
     SdlWindow() = default;
-    void DrawFrame();
+    void DrawFrame(Bitmap* capture = nullptr);
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SdlGraphics> _graphics;
     std::unique_ptr<SdlEvents> _events;
     int _vsync = -1;
+    int _windowedWidth = 0, _windowedHeight = 0;
 };
 
 }  // namespace engine

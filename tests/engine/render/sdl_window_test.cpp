@@ -43,16 +43,16 @@ protected:
 TEST_F(SdlWindowTest, LetterboxesTheViewportAndMapsWindowPointsToScreenSpace) {
     ScopedEnv driver("SDL_VIDEODRIVER", "dummy");  // asked for by name: a window with no display behind it
     std::string error;
-    auto window = SdlWindow::Open({600, 1000}, error);
+    auto window = SdlWindow::Open({600, 700}, error);
     ASSERT_TRUE(window) << error;
-    // 600 × 1000 is wider than 9:18: a 500 × 1000 viewport with 50-pixel bars left and right.
-    EXPECT_EQ(Screen::width(), 500);
-    EXPECT_EQ(Screen::height(), 1000);
-    EXPECT_EQ(window->graphics().width(), 500);
-    const Vec2 topLeft = window->WindowToScreen(50, 0), bottomRight = window->WindowToScreen(550, 1000);
+    // 600 × 700 is wider than 9:18: a 350 × 700 viewport with 125-pixel bars left and right.
+    EXPECT_EQ(Screen::width(), 350);
+    EXPECT_EQ(Screen::height(), 700);
+    EXPECT_EQ(window->graphics().width(), 350);
+    const Vec2 topLeft = window->WindowToScreen(125, 0), bottomRight = window->WindowToScreen(475, 700);
     EXPECT_FLOAT_EQ(topLeft.x, 0);
-    EXPECT_FLOAT_EQ(topLeft.y, 1000);
-    EXPECT_FLOAT_EQ(bottomRight.x, 500);
+    EXPECT_FLOAT_EQ(topLeft.y, 700);
+    EXPECT_FLOAT_EQ(bottomRight.x, 350);
     EXPECT_FLOAT_EQ(bottomRight.y, 0);
     // While open it is the frame loop's input and render steps.
     EXPECT_TRUE(Engine::hooks().render);
@@ -79,4 +79,16 @@ TEST_F(SdlWindowTest, AnUnknownDriverFailsWithAReason) {
     std::string error;
     EXPECT_FALSE(SdlWindow::Open({}, error));
     EXPECT_FALSE(error.empty());
+}
+
+TEST_F(SdlWindowTest, ATooLargeWindowOpensShrunkToTheDisplayInTheSameShape) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "dummy");  // its one display is 1024 × 768
+    std::string error;
+    auto window = SdlWindow::Open({540, 1080}, error);
+    ASSERT_TRUE(window) << error;
+    const SdlWindowSettings placement = window->placement();
+    EXPECT_LE(placement.height, 768);
+    EXPECT_NEAR(placement.height, 2 * placement.width, 2) << placement.width << " x " << placement.height;
+    EXPECT_FALSE(placement.fullScreen);
+    EXPECT_EQ(Screen::height(), 2 * Screen::width());
 }

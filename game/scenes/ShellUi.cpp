@@ -1,0 +1,80 @@
+#include "game/scenes/ShellUi.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/tween/AnimationCurve.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/shell/UIButton.h"
+
+using engine::Color;
+using engine::RectTransform;
+using engine::Transform;
+using engine::Vec2;
+
+namespace ShellUi {
+
+RectTransform* Box(const std::string& name, Transform* parent, Vec2 anchor, Vec2 position, Vec2 size) {
+    RectTransform* rect = RectTransform::Create(name, parent);
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+RectTransform* Stretch(const std::string& name, Transform* parent) {
+    RectTransform* rect = RectTransform::Create(name, parent);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    return rect;
+}
+
+engine::Image* Fill(RectTransform* rect, const char* sprite, Color color, bool catchesPointer) {
+    auto* image = rect->gameObject()->AddComponent<engine::Image>();
+    image->sprite = engine::Sprites::Get(sprite);
+    image->type = engine::Image::Type::Sliced;
+    image->color = color;
+    image->raycastTarget = catchesPointer;
+    return image;
+}
+
+engine::Text* Label(RectTransform* rect, const std::string& text, int size, Color color, bool bold,
+                    engine::TextAnchor alignment) {
+    auto* label = rect->gameObject()->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = size;
+    label->color = color;
+    label->bold = bold;
+    label->alignment = alignment;
+    label->raycastTarget = false;
+    return label;
+}
+
+UIButton* Button(const std::string& name, Transform* parent, Vec2 position, Vec2 size, const std::string& text,
+                 Color color, int fontSize) {
+    RectTransform* rect = Box(name, parent, kCentre, position, size);
+    Fill(rect, "panel_bg", color);
+    rect->gameObject()->AddComponent<engine::Button>();
+    Label(Stretch("Label", rect->transform()), text, fontSize, Color::white(), true);
+    auto* button = rect->gameObject()->AddComponent<UIButton>();
+    // A short swell that settles back to the button's size.
+    button->animationScalePercent = 0.12f;
+    button->animationCurve = engine::AnimationCurve({{0, 0, 0, 0}, {0.4f, 1, 0, 0}, {1, 0, 0, 0}});
+    return button;
+}
+
+void NumberBall(Transform* parent, Vec2 position, float diameter, Color color, const std::string& number) {
+    RectTransform* ball = Box("Ball" + number, parent, kCentre, position, {diameter, diameter});
+    engine::Image* picture = Fill(ball, "ball", color, false);
+    picture->type = engine::Image::Type::Simple;
+    engine::Text* label = Label(Stretch("Number", ball->transform()), number, static_cast<int>(diameter * 0.42f),
+                                Color::white(), true);
+    label->effect = engine::Text::Effect::Outline;
+    label->effectColor = Color::Hex(0x000000, 0.35f);
+    label->effectDistance = {3, -3};
+}
+
+}  // namespace ShellUi
