@@ -52,7 +52,7 @@ TEST_F(BotTest, KeepsDroppingAndAnswersEveryPanelThatStopsPlay) {
     const int before = bot.drops();
     EXPECT_GE(before, 3) << "a ball a second or so once input is open";
 
-    for (engine::GameObject* (GamePanel::*panel) : {&GamePanel::victorPanel, &GamePanel::levelUpPanel}) {
+    for (engine::GameObject* GamePanel::*panel : {&GamePanel::victorPanel, &GamePanel::levelUpPanel}) {
         (hud()->*panel)->SetActive(true);
         manager()->canPressed = false;
         play(bot, 1.5);
