@@ -15,7 +15,7 @@ public:
 
 protected:
     // True when this object became the instance (false: it is a duplicate and is going away).
-    bool InitializeInstance() {
+    virtual bool InitializeInstance() {
         if (_instance && _instance.Get() != this) {
             engine::Object::Destroy(gameObject());
             return false;

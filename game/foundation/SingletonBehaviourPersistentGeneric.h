@@ -1,27 +1,13 @@
 #pragma once
 // A singleton whose object survives scene loads; later duplicates remove themselves.
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+#include "game/foundation/SingletonBehaviourGeneric.h"
 
 template <class T>
-class SingletonBehaviourPersistentGeneric : public engine::MonoBehaviour {
-public:
-    static T* Instance() { return _instance.Get(); }
-
-    void Awake() override { InitializeInstance(); }
-
+class SingletonBehaviourPersistentGeneric : public SingletonBehaviourGeneric<T> {
 protected:
-    bool InitializeInstance() {
-        if (_instance && _instance.Get() != this) {
-            engine::Object::Destroy(gameObject());
-            return false;
-        }
-        _instance = static_cast<T*>(this);
-        engine::Transform* root = transform()->root();
-        engine::GameObject::DontDestroyOnLoad(root->gameObject());
+    bool InitializeInstance() override {
+        if (!SingletonBehaviourGeneric<T>::InitializeInstance()) return false;
+        engine::GameObject::DontDestroyOnLoad(this->transform()->root()->gameObject());
         return true;
     }
-
-private:
-    static inline engine::Ref<T> _instance;
 };
