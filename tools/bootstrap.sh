@@ -11,6 +11,7 @@ packages=(
   fonts-wqy-microhei
   clang libclang-rt-14-dev
   xvfb xauth xdotool
+  valgrind
 )
 missing=()
 for p in "${packages[@]}"; do

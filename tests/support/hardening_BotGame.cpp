@@ -1,6 +1,8 @@
 #include "support/hardening_BotGame.h"
 
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -16,14 +18,11 @@ namespace {
 constexpr const char* kPoolTemplates[] = {"Prefabs/Ball", "Prefabs/CFX2_RockHit", "Prefabs/CFX_MagicPoof"};
 }
 
-const char* BotGame::GenerousHost() {
-    return R"({
-        "getUid": "10000001", "getMoney": "0.00", "isCarpPlayable": "suss", "isHbAvailable": "true",
-        "showVideo": {"method": "VideoCallback", "arg": "suss", "after": 0.5},
-        "getHB": {"method": "MoneyCallback", "arg": "0.30,0.30,false", "after": 0.1},
-        "startHBVideo": {"method": "MoneyCallback", "arg": "0.50,0.80,true", "after": 0.5},
-        "startBigHB": {"method": "MoneyCallback", "arg": "1.00,1.80,true", "after": 0.5}
-    })";
+std::string BotGame::GenerousHost() {
+    std::ifstream in(std::string(PELLIX_SOURCE_DIR) + "/tests/hardening/generous_host.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 void BotGame::play(Bot& bot, double seconds) {

@@ -11,8 +11,9 @@
 
 class BotGame : public GameFixture {
 protected:
-    // The scripted host's answers when every video is watched and every credit paid.
-    static const char* GenerousHost();
+    // The scripted host's answers when every video is watched and every credit paid
+    // (tests/hardening/generous_host.json, which CI's sanitizer run of pellix uses too).
+    static std::string GenerousHost();
 
     void play(Bot& bot, double seconds);
     // The problems found in the entity pool's queues: an entity in two places, a sleeping entity
