@@ -1,12 +1,18 @@
 #include "game/gameflow/GameManager.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/balls/Ball.h"
 #include "game/balls/BallData.h"
+#include "game/foundation/TextValueChange.h"
 #include "game/foundation/ToolsMath.h"
 #include "game/foundation/Yielders.h"
 #include "game/gameflow/GameFieldManager.h"
@@ -15,6 +21,7 @@
 #include "game/gameflow/MoneyText.h"
 #include "game/host/BrevantUtility.h"
 #include "game/rewards/GamePanel.h"
+#include "game/shell/SettingPanel.h"
 #include "game/shell/WindowManager.h"
 
 using engine::Prefs;
@@ -27,12 +34,16 @@ void GameManager::Awake() {
     BrevantUtility::isAd = isAD_Main;
     addlevel = Prefs::GetInt("LockBall");
     RegisterMessage("VessaBackPressed", [this](const std::string& type) { VessaBackPressed(type); });
+    RegisterMessage("MoneyCallback", [this](const std::string& curtotal) { MoneyCallback(curtotal); });
+    RegisterMessage("HBCallback", [this](const std::string& content) { HBCallback(content); });
 }
 
 void GameManager::Start() {
     if (BrevantUtility::isAd) {
         userId = BrevantUtility::GetMessageToAnroid("getUid");
-        bonusAmount = MoneyText::Parse(BrevantUtility::GetMessageToAnroid("getMoney"));
+        const std::string money = BrevantUtility::GetMessageToAnroid("getMoney");
+        if (const std::optional<float> balance = MoneyText::TryParse(money)) bonusAmount = *balance;
+        else engine::LogWarning("GameManager: the host's \"getMoney\" answer is not a number; the balance stays ", bonusAmount);
         BrevantUtility::SendMessageToAnroid("setMoneyChangedListener", gameObject()->name());
     }
     BrevantUtility::SendMessageToAnroid("openGame");
@@ -114,5 +125,106 @@ void GameManager::VessaBackPressed(const std::string&) {
             return;
         }
     }
+    if (SettingPanel* settings = Settings(); settings && settings->IsShown()) {
+        canPressed = true;
+        settings->ColsePanel();
+        return;
+    }
     if (BrevantUtility::isAd) BrevantUtility::SendMessageToAnroid("onBackPressed");
+}
+
+SettingPanel* GameManager::Settings() const {
+    return settingPanel ? settingPanel->GetComponent<SettingPanel>() : nullptr;
+}
+
+// ---- Money ---------------------------------------------------------------------------------
+
+namespace {
+std::string TwoDecimals(float value) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    return text;
+}
+}  // namespace
+
+void GameManager::MoneyCallback(const std::string& curtotal) {
+    const std::optional<MoneyText::Change> change = MoneyText::ParseChange(curtotal);
+    if (!change) {
+        engine::LogWarning("GameManager: a balance message that is not \"change,balance,flag\" is ignored");
+        return;
+    }
+    changeMoney = change->changeMoney;
+    bonusAmount = change->bonusAmount;
+    GamePanel* hud = GamePanel::instance.Get();
+    oldMoney = hud && hud->moneyTxt ? MoneyText::Parse(hud->moneyTxt->text) : 0;
+    curremtMony = bonusAmount;
+    if (hud && hud->w_MoneyTxt) hud->w_MoneyTxt->text = TwoDecimals(curremtMony);
+    if (hud && hud->addMoney) hud->addMoney->text = ToolsMath::FloatText(changeMoney);
+    // The super red-envelope tasks count watched videos from here once they are in the game.
+    if (!isTips) return HongBaoCountTween();
+    if (changeMoney == 0) return;  // isTips waits for the next credit
+    BrevantUtility::SendMessageToAnroid("loadCardAd");
+    ShowObtainTips();
+    isTips = false;
+}
+
+void GameManager::ShowObtainTips() {
+    const GamePanel* hud = GamePanel::instance.Get();
+    // The HUD still shows the balance before this credit; it rolls on when the panel closes.
+    const std::string shown = hud && hud->moneyTxt ? hud->moneyTxt->text : "0";
+    if (obtainText) obtainText->text = ToolsMath::FloatText(changeMoney);
+    if (currentText) currentText->text = "当前金额:" + shown + "元";
+    if (obTtargetText) obTtargetText->text = "再领取" + TwoDecimals(CASH_OUT_THRESHOLD - bonusAmount) + "可提现";
+    if (tipPanel) tipPanel->SetActive(true);
+}
+
+void GameManager::HongBaoCountTween() {
+    if (GamePanel* hud = GamePanel::instance.Get()) {
+        if (hud->addMoney) hud->addMoney->gameObject()->SetActive(true);
+        if (hud->addHongBaoImg) hud->addHongBaoImg->SetActive(true);
+    }
+    // Each flight rolls from and to the amounts of its own message.
+    StartCoroutine(AddMoneyToTop(oldMoney, curremtMony));
+}
+
+engine::Routine GameManager::AddMoneyToTop(float from, float to) {
+    co_await Yielders::WaitForSeconds(FLIGHT_PAUSE);
+    GamePanel* hud = GamePanel::instance.Get();
+    if (!hud || !hud->addMoney) co_return;
+    if (hud->addHongBaoImg) hud->addHongBaoImg->SetActive(false);
+    engine::Transform* label = hud->addMoney->transform();
+    const engine::Vec3 end = hud->addMoneyEndPos ? hud->addMoneyEndPos->position() : label->position();
+    engine::Transform* start = hud->addMoneyStartPos;
+    engine::Tweens::DOMove(label, end, FLIGHT_SECONDS).SetEase(engine::Ease::InOutStrong).OnComplete([label, start, from, to] {
+        label->gameObject()->SetActive(false);
+        if (start) label->SetPosition(start->position());
+        if (TextValueChange* balance = TextValueChange::instance.Get()) balance->ChangeGold(from, to);
+    });
+}
+
+void GameManager::HBCallback(const std::string&) {
+    if (BrevantUtility::GetMessageToAnroid("isHbAvailable") != "true") return;
+    StopCallBackHongbao();  // one compensation offer at a time
+    _callBackHongbao = StartCoroutine(CallBackHongbao());
+}
+
+engine::Routine GameManager::CallBackHongbao() {
+    co_await Yielders::WaitForSeconds(COMPENSATION_DELAY);
+    GamePanel* hud = GamePanel::instance.Get();
+    if (hud && hud->HBCallBackBall) hud->HBCallBackBall->gameObject()->SetActive(true);
+    co_await Yielders::WaitForSeconds(COMPENSATION_SHOWN);
+    hud = GamePanel::instance.Get();
+    if (hud && hud->HBCallBackBall) hud->HBCallBackBall->gameObject()->SetActive(false);
+}
+
+void GameManager::StopCallBackHongbao() { StopCoroutine(_callBackHongbao); }
+
+void GameManager::StartHB() {
+    if (!BrevantUtility::isAd || !getHbPanel) return;
+    // One dialog at a time: the offer waits for the next cue while another panel is up.
+    if (otherPanel)
+        for (engine::Transform* child : otherPanel->transform()->children())
+            if (child->gameObject()->activeSelf()) return;
+    if (BrevantUtility::GetMessageToAnroid("isHbAvailable") != "true") return;
+    getHbPanel->SetActive(true);
 }

@@ -5,6 +5,13 @@
 // and write (canPressed: input accepted; canProP: boosters accepted; lineCanShow: the aim line
 // may show), the target and its step, the merge counter and the toast, and it answers the host's
 // back key.
+//
+// Its money side: the balance the host reports at start and with every later change
+// (MoneyCallback). A credit the player earned through a red-envelope offer (isTips set just
+// before asking the host to pay) opens the credited panel with the amount and what is left to
+// cash-out; any other change flies the amount up to the balance, which then rolls to its new
+// value. After a declined offer it shows the compensation red envelope for a few seconds, and
+// every few merges (StartHB) it offers a red envelope.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +22,7 @@
 namespace engine {
 class Text;
 }
+class SettingPanel;
 
 class GameManager : public SingletonBehaviourGeneric<GameManager> {
 public:
@@ -30,6 +38,12 @@ public:
     engine::GameObject* tipWindow = nullptr;
     engine::Text* tipText = nullptr;
     engine::GameObject* otherPanel = nullptr;    // its direct children are the panels the back key closes
+    engine::GameObject* settingPanel = nullptr;  // the settings panel, closed by the back key when fully shown
+    engine::GameObject* tipPanel = nullptr;      // the credited panel
+    engine::Text* obtainText = nullptr;          // its amount line
+    engine::Text* currentText = nullptr;         // its balance line
+    engine::Text* obTtargetText = nullptr;       // its cash-out line
+    engine::GameObject* getHbPanel = nullptr;    // the red-envelope offer
 
     // Gates.
     bool canPressed = false;
@@ -47,6 +61,17 @@ public:
     std::string userId;
     float bonusAmount = 0;
 
+    // Money display.
+    static constexpr float CASH_OUT_THRESHOLD = 100;  // yuan
+    static constexpr float FLIGHT_PAUSE = 1.3f;
+    static constexpr float FLIGHT_SECONDS = 1.5f;
+    static constexpr float COMPENSATION_DELAY = 0.8f;
+    static constexpr float COMPENSATION_SHOWN = 5;
+    float changeMoney = 0;    // the change carried by the last balance message
+    float oldMoney = 0;       // the balance shown before it
+    float curremtMony = 0;    // the balance after it
+    bool isTips = false;      // the next non-zero credit opens the credited panel
+
     int32_t RangeToSpawnCount() const { return rangeToSpawnCount; }
     uint32_t WinCriteria() const { return winCriteria; }
     uint32_t TargetCriteria() const { return targetCriteria; }
@@ -63,12 +88,27 @@ public:
     void SaveBallToLocal();
     // A two-second toast.
     void ShowTip(const std::string& content);
-    // The merge code calls this every ADconfig merges; the game offers nothing there.
-    void StartHB() {}
+    // The host's balance message "change,balance,flag"; a malformed one is ignored with a warning.
+    void MoneyCallback(const std::string& curtotal);
+    // The credited amount flies to the balance, which then rolls to its new value.
+    void HongBaoCountTween();
+    // A red-envelope offer was declined (the argument is ignored): the compensation envelope
+    // shows 0.8 s later for 5 s when the host can pay one.
+    void HBCallback(const std::string& content);
+    void StopCallBackHongbao();
+    // Every ADconfig merges: the red-envelope offer, when the host can pay and no other dialog is up.
+    void StartHB();
     // The host's back key (the argument is ignored).
     void VessaBackPressed(const std::string& type);
 
 private:
     engine::Routine LoadAcive();
     engine::Routine CloseTip();
+    engine::Routine AddMoneyToTop(float from, float to);
+    engine::Routine CallBackHongbao();
+    // The credited panel's texts and the panel itself.
+    void ShowObtainTips();
+    SettingPanel* Settings() const;
+
+    engine::Coroutine _callBackHongbao;
 };

@@ -3,9 +3,25 @@
 #include <charconv>
 #include <cmath>
 
-float MoneyText::Parse(std::string_view text) {
+float MoneyText::Parse(std::string_view text) { return TryParse(text).value_or(0); }
+
+std::optional<float> MoneyText::TryParse(std::string_view text) {
     float value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return 0;
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+std::optional<MoneyText::Change> MoneyText::ParseChange(std::string_view curtotal) {
+    std::string_view fields[3];
+    std::optional<std::string_view> rest = curtotal;  // what follows the last comma read
+    for (std::string_view& field : fields) {
+        if (!rest) return std::nullopt;  // fewer than three fields
+        const size_t comma = rest->find(',');
+        field = rest->substr(0, comma);
+        rest = comma == std::string_view::npos ? std::nullopt : std::optional(rest->substr(comma + 1));
+    }
+    const std::optional<float> change = TryParse(fields[0]), balance = TryParse(fields[1]);
+    if (!change || !balance) return std::nullopt;
+    return Change{*change, *balance, fields[2] == "true"};
 }

@@ -2,11 +2,25 @@
 // MoneyText: the host's money answers read as numbers. "getMoney" answers the balance as a
 // decimal number of yuan ("12.30"); the host promises that form, and since the text comes from
 // outside the game, anything else (empty, words, trailing characters, inf, nan) counts as no money.
+// A balance message ("MoneyCallback") is "change,balance,flag": two such numbers and the exact
+// text "true" when the credit came with a watched video.
+#include <optional>
 #include <string_view>
 
 class MoneyText {
 public:
+    struct Change {
+        float changeMoney = 0;
+        float bonusAmount = 0;  // the new balance
+        bool watched = false;   // the credit came with a watched video
+    };
+
     MoneyText() = delete;
     // The balance in yuan; 0 for any text that is not a whole finite decimal number.
     static float Parse(std::string_view text);
+    // The same number, or nothing for a text that is not one.
+    static std::optional<float> TryParse(std::string_view text);
+    // A balance message; nothing when it has fewer than three fields or an amount is not a
+    // number. Fields after the third are not read.
+    static std::optional<Change> ParseChange(std::string_view curtotal);
 };

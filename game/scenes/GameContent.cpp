@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UiSprites.h"
 #include "game/balls/SceneIndexes.h"
+#include "game/rewards/CashOutSprites.h"
 #include "game/scenes/BallTemplates.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/LogoScene.h"
@@ -13,6 +14,7 @@ void RegisterGameContent() {
     // The scenes are built in one batch, before any canvas wakes: the UI pictures must be there.
     engine::UiSprites::Register();
     RegisterBallTemplates();
+    CashOutSprites::Register();
     WindowTemplates::Register();
     // The logo scene makes the shell's lasting objects (loader, cover, windows' canvas, audio).
     engine::SceneManager::Register(static_cast<int>(Constants::SceneIndexes::AppStart), "AppStart", BuildLogoScene);

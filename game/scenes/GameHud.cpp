@@ -15,6 +15,9 @@
 #include "game/gameflow/VictorPanel.h"
 #include "game/rewards/GamePanel.h"
 #include "game/rewards/ScreenControll.h"
+#include "game/scenes/HudControls.h"
+#include "game/scenes/HudWidgets.h"
+#include "game/scenes/SettingScreen.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -25,88 +28,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Color kBand = Color::Hex(0x151D33, 0.92f);
-constexpr Color kGold = Color::Hex(0xFFD66B);
-constexpr Color kBarBack = Color::Hex(0x33405F);
-constexpr Color kBarFill = Color::Hex(0xFFC53D);
-constexpr Color kChip = Color::Hex(0xFFE7A3);
-constexpr Color kRed = Color::Hex(0xD83A2E);
-constexpr Color kInk = Color::Hex(0x3B2A20);
-constexpr Color kCard = Color::Hex(0xFFF8EC);
-constexpr Color kDim = Color::Hex(0x000000, 0.55f);
-constexpr Color kButton = Color::Hex(0xFF8A3D);
-constexpr Color kQuiet = Color::Hex(0xB9AC9C);
-constexpr Color kToast = Color::Hex(0x000000, 0.78f);
-
-constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f}, kBottomLeft{0, 0};
-
-RectTransform* Box(const std::string& name, Transform* parent, Vec2 anchor, Vec2 position, Vec2 size) {
-    RectTransform* rect = RectTransform::Create(name, parent);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-RectTransform* Stretch(const std::string& name, Transform* parent) {
-    RectTransform* rect = RectTransform::Create(name, parent);
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    return rect;
-}
-
-engine::Image* Fill(RectTransform* rect, const char* sprite, Color color, bool catchesPointer = true) {
-    auto* image = rect->gameObject()->AddComponent<engine::Image>();
-    image->sprite = engine::Sprites::Get(sprite);
-    image->type = engine::Image::Type::Sliced;
-    image->color = color;
-    image->raycastTarget = catchesPointer;
-    return image;
-}
-
-engine::Text* Label(RectTransform* rect, const std::string& text, int size, Color color,
-                    TextAnchor alignment = TextAnchor::MiddleCenter, bool bold = false) {
-    auto* label = rect->gameObject()->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = size;
-    label->color = color;
-    label->alignment = alignment;
-    label->bold = bold;
-    label->raycastTarget = false;
-    return label;
-}
-
-engine::Text* TextBox(const std::string& name, Transform* parent, Vec2 anchor, Vec2 position, Vec2 size,
-                      const std::string& text, int fontSize, Color color, TextAnchor alignment, bool bold = false) {
-    return Label(Box(name, parent, anchor, position, size), text, fontSize, color, alignment, bold);
-}
-
-engine::Button* MakeButton(const std::string& name, Transform* parent, Vec2 position, Vec2 size, const std::string& text,
-                           Color color = kButton) {
-    RectTransform* rect = Box(name, parent, kCentre, position, size);
-    Fill(rect, "panel_bg", color);
-    auto* button = rect->gameObject()->AddComponent<engine::Button>();
-    Label(Stretch("Label", rect->transform()), text, 46, Color::white(), TextAnchor::MiddleCenter, true);
-    return button;
-}
-
-// A hidden full-screen panel: a dim layer that keeps the pointer off the field, and a card.
-Transform* PanelCard(GameObject*& panel, const std::string& name, Transform* container, float height) {
-    RectTransform* root = Stretch(name, container);
-    Fill(root, "square", kDim);
-    panel = root->gameObject();
-    panel->SetTag("Panel");
-    panel->SetActive(false);
-    RectTransform* card = Box("Card", root->transform(), kCentre, {0, 40}, {860, height});
-    Fill(card, "panel_bg", kCard);
-    return card->transform();
-}
-
-void Title(Transform* card, float y, const std::string& text) {
-    TextBox("Title", card, kCentre, {0, y}, {780, 100}, text, 64, kRed, TextAnchor::MiddleCenter, true);
-}
+using namespace HudWidgets;
 
 // A "label: number" row of a card; returns the number's text.
 engine::Text* ScoreRow(Transform* card, const std::string& name, float y, const std::string& label) {
@@ -114,11 +36,7 @@ engine::Text* ScoreRow(Transform* card, const std::string& name, float y, const 
     return TextBox(name, card, kCentre, {210, y}, {320, 70}, "0", 48, kRed, TextAnchor::MiddleLeft, true);
 }
 
-engine::Button* CloseCross(const std::string& name, Transform* card, float height) {
-    return MakeButton(name, card, {370, height / 2 - 60}, {90, 90}, "×", kQuiet);
-}
-
-void BuildTopBand(Transform* canvas, GamePanel* hud) {
+Transform* BuildTopBand(Transform* canvas, GamePanel* hud) {
     RectTransform* band = Box("TopBand", canvas, kTopLeft, {0, 0}, {1080, 300});
     Fill(band, "square", kBand, false);
     Transform* top = band->transform();
@@ -143,7 +61,7 @@ void BuildTopBand(Transform* canvas, GamePanel* hud) {
     hud->moneyTxt = TextBox("MoneyTxt", chip->transform(), {0, 0.5f}, {90, 0}, {200, 80}, "0", 46, kRed,
                             TextAnchor::MiddleLeft, true);
     TextBox("YuanUnit", chip->transform(), {1, 0.5f}, {-20, 0}, {60, 80}, "元", 36, kInk, TextAnchor::MiddleRight);
-    hud->w_UserId = TextBox("UserId", top, kTopRight, {-40, -150}, {360, 50}, "ID:", 30, kQuiet, TextAnchor::MiddleRight);
+    return top;
 }
 
 void BuildPanels(Transform* container, GamePanel* hud) {
@@ -188,7 +106,7 @@ GameHud BuildGameHud(engine::Vec3 targetLabelAt, float cameraSize) {
     engine::Canvas* canvas = engine::Canvas::Create("GamePanel", 0);
     Transform* root = canvas->transform();
     auto* hud = canvas->gameObject()->AddComponent<GamePanel>();
-    BuildTopBand(root, hud);
+    Transform* topBand = BuildTopBand(root, hud);
 
     // The target ball is drawn in the world; its caption sits to its left in canvas units.
     const float unitsPerWorld = engine::Screen::kReferenceHeight / (2 * cameraSize);
@@ -197,9 +115,14 @@ GameHud BuildGameHud(engine::Vec3 targetLabelAt, float cameraSize) {
     TextBox("TargetLabel", root, kBottomLeft, {at.x - 250, at.y - 30}, {160, 60}, "目标", 36, kGold,
             TextAnchor::MiddleRight, true);
 
+    BuildHudControls(root, topBand, hud);
+
     RectTransform* panels = Stretch("Panels", root);
     built.otherPanel = panels->gameObject();
     BuildPanels(panels->transform(), hud);
+    built.dialogs = BuildRewardDialogs(panels->transform(), hud);
+    BuildMoneyFlight(root, hud);
+    built.settingPanel = BuildSettingPanel(root, hud);
 
     RectTransform* toast = Box("Toast", root, kCentre, {0, -200}, {820, 120});
     Fill(toast, "panel_bg", kToast, false);

@@ -172,6 +172,12 @@ void BuildGameScene() {
     manager->tipWindow = hud.tipWindow;
     manager->tipText = hud.tipText;
     manager->otherPanel = hud.otherPanel;
+    manager->settingPanel = hud.settingPanel;
+    manager->getHbPanel = hud.dialogs.getHbPanel;
+    manager->tipPanel = hud.dialogs.tipPanel;
+    manager->obtainText = hud.dialogs.obtainText;
+    manager->currentText = hud.dialogs.currentText;
+    manager->obTtargetText = hud.dialogs.obTtargetText;
     hud.screen->fram = fram;
 
     // Opened straight into the game (--scene, tests), the scene makes the shell it lacks.

@@ -1,0 +1,59 @@
+#pragma once
+// RewardsFixture: the game scene with what the HUD and money tests read back: the host requests
+// as "method arg" lines, host messages delivered as the host would send them, warnings caught.
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/NativeHost.h"
+#include "engine/ui/UiAutomation.h"
+#include "game/host/BrevantUtility.h"
+#include "support/GameFixture.h"
+
+class RewardsFixture : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        engine::SetLogSink([this](engine::LogLevel level, std::string_view text) {
+            if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+        });
+    }
+    void TearDown() override {
+        engine::SetLogSink({});
+        GameFixture::TearDown();
+    }
+
+    // Every request since `from` (an index into the log), as "method" or "method arg".
+    static std::vector<std::string> Requests(size_t from = 0) {
+        std::vector<std::string> out;
+        const auto& log = BrevantUtility::RequestLog();
+        for (size_t i = from; i < log.size(); ++i) out.push_back(log[i].method + (log[i].arg ? " " + *log[i].arg : ""));
+        return out;
+    }
+    static size_t Mark() { return BrevantUtility::RequestLog().size(); }
+    static bool Sent(const std::string& request, size_t from = 0) {
+        for (const std::string& r : Requests(from))
+            if (r == request) return true;
+        return false;
+    }
+    // A host message, delivered on the next frame as the host's are.
+    void Deliver(const std::string& object, const std::string& method, const std::string& text) {
+        engine::NativeHost::SendMessage(object, method, text);
+        Frame();
+    }
+    static bool Click(const std::string& path) { return engine::UiAutomation::Click(path); }
+    static bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
+    template <class C>
+    static bool Shown(const C* component) {
+        return component && component->gameObject()->activeInHierarchy();
+    }
+
+    int Mentioning(const std::string& words) const {
+        int count = 0;
+        for (const std::string& w : warnings) count += w.find(words) != std::string::npos;
+        return count;
+    }
+
+    std::vector<std::string> warnings;
+};

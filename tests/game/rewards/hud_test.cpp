@@ -1,0 +1,259 @@
+// The HUD's own controls: boosters with their stocks and refill videos, the cash-out, restart and
+// settings buttons, the bubble red envelope and the banner.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "engine/core/Random.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/balls/Ball.h"
+#include "game/gameflow/GameDate.h"
+#include "game/gameflow/GameManager.h"
+#include "game/rewards/GamePanel.h"
+#include "game/rewards/RewardsFixture.h"
+#include "game/rewards/WithdrawalPanel_Fake.h"
+
+using engine::Prefs;
+
+namespace {
+
+class HudTest : public RewardsFixture {
+protected:
+    // A game whose held ball is there and input open.
+    void Play() {
+        StartGame();
+        advance(1.1);
+        ASSERT_NE(HeldBall(), nullptr);
+    }
+    static constexpr const char* kVideoHost =
+        R"({"isCarpPlayable":"suss","showVideo":{"method":"VideoCallback","arg":"suss","after":0.5}})";
+};
+
+TEST_F(HudTest, EachBoosterShowsItsCountOrItsRefillButton) {
+    UseScriptedHost();
+    Play();
+    struct Case {
+        int colour, t10;
+        int initVideos;
+    };
+    for (const Case c : {Case{3, 1, 0}, Case{0, 2, 1}, Case{-1, 0, 2}, Case{1, -4, 1}}) {
+        progress()->colorBallCount = c.colour;
+        progress()->t10BallCount = c.t10;
+        const size_t mark = Mark();
+        hud()->UpdateProperty();
+        EXPECT_EQ(Shown(hud()->colorBallNum), c.colour > 0) << c.colour;
+        EXPECT_EQ(Shown(hud()->colorballAdBtn), c.colour <= 0) << c.colour;
+        EXPECT_EQ(Shown(hud()->t10BallNum), c.t10 > 0) << c.t10;
+        EXPECT_EQ(Shown(hud()->t10ballAdBtn), c.t10 <= 0) << c.t10;
+        if (c.colour > 0) EXPECT_EQ(hud()->colorBallNum->text, std::to_string(c.colour));
+        EXPECT_EQ(Requests(mark), std::vector<std::string>(c.initVideos, "initVideo GamePanel")) << c.colour << "/" << c.t10;
+    }
+}
+
+TEST_F(HudTest, AColourBoosterGoesOnTheBallInHandOnceAndIsStored) {
+    Play();
+    ASSERT_TRUE(Click("ColorBallBtn"));
+    Ball* held = HeldBall();
+    EXPECT_TRUE(held->IsColorBall());
+    EXPECT_TRUE(hud()->isPropball);
+    EXPECT_EQ(progress()->colorBallCount, 2);
+    EXPECT_EQ(Prefs::GetInt("ColorBallCount"), 2);
+    EXPECT_EQ(hud()->colorBallNum->text, "2");
+    EXPECT_FLOAT_EQ(held->Picture()->localScale().x, 0.25f);
+    EXPECT_FALSE(held->Picture()->GetChild(Ball::LABEL_CHILD)->gameObject()->activeSelf()) << "no number on a booster";
+
+    ASSERT_TRUE(Click("ColorBallBtn"));
+    EXPECT_EQ(progress()->colorBallCount, 2) << "one booster per ball";
+    hud()->isPropball = false;  // even then, the colour marker keeps the 10t ball off
+    ASSERT_TRUE(Click("T10BallBtn"));
+    EXPECT_FALSE(held->Is10tBall());
+    EXPECT_EQ(progress()->t10BallCount, 3);
+}
+
+TEST_F(HudTest, ABoosterIsRefusedWhenItCannotApply) {
+    Play();
+    ASSERT_TRUE(Click("T10BallBtn"));
+    ASSERT_TRUE(HeldBall()->Is10tBall());
+    hud()->isPropball = false;
+    ASSERT_TRUE(Click("ColorBallBtn"));
+    EXPECT_FALSE(HeldBall()->IsColorBall()) << "not on a 10t ball";
+    EXPECT_EQ(progress()->colorBallCount, 3);
+
+    manager()->canProP = false;
+    ASSERT_TRUE(Click("ColorBallBtn"));
+    EXPECT_EQ(progress()->colorBallCount, 3) << "boosters are off now";
+}
+
+TEST_F(HudTest, AnEmptyStockDoesNothing) {
+    Prefs::SetString("FistGame", "false");
+    Prefs::SetInt("ColorBallCount", 0);
+    Play();
+    hud()->GenarateColorBall();
+    EXPECT_FALSE(HeldBall()->IsColorBall());
+    EXPECT_FALSE(hud()->isPropball);
+    EXPECT_EQ(progress()->colorBallCount, 0);
+}
+
+TEST_F(HudTest, WithoutAHostARefillGrantsThreeAtOnceAndAsksNothing) {
+    Prefs::SetString("FistGame", "false");
+    Prefs::SetInt("ColorBallCount", 0);
+    Play();
+    const size_t mark = Mark();
+    ASSERT_TRUE(Click("ColorBallAdBtn"));
+    EXPECT_EQ(progress()->colorBallCount, 3);
+    EXPECT_EQ(Prefs::GetInt("ColorBallCount"), 3);
+    EXPECT_TRUE(Shown(hud()->colorBallNum));
+    EXPECT_FALSE(Shown(hud()->colorballAdBtn));
+    EXPECT_TRUE(Requests(mark).empty()) << "no video, nothing to ask or report";
+}
+
+TEST_F(HudTest, AWatchedRefillVideoSetsTheStockToThreeAndStoresBoth) {
+    Prefs::SetString("FistGame", "false");
+    Prefs::SetInt("10tBallCount", -1);
+    Prefs::SetInt("ColorBallCount", 2);
+    UseScriptedHost(kVideoHost);
+    Play();
+    const size_t mark = Mark();
+    ASSERT_TRUE(Click("T10BallAdBtn"));
+    EXPECT_EQ(Requests(mark), (std::vector<std::string>{"isCarpPlayable", "showVideo GamePanel"}));
+    EXPECT_EQ(progress()->t10BallCount, -1) << "nothing before the video ends";
+    advance(0.6);
+    EXPECT_EQ(progress()->t10BallCount, 3) << "set, not added";
+    EXPECT_EQ(progress()->colorBallCount, 2);
+    EXPECT_EQ(Prefs::GetInt("10tBallCount"), 3);
+    EXPECT_EQ(Prefs::GetInt("ColorBallCount"), 2);
+    EXPECT_TRUE(Sent("completeVideo", mark));
+    EXPECT_FALSE(Shown(hud()->t10ballAdBtn));
+}
+
+TEST_F(HudTest, AVideoClosedEarlyGrantsNothing) {
+    Prefs::SetString("FistGame", "false");
+    Prefs::SetInt("ColorBallCount", 0);
+    UseScriptedHost(R"({"isCarpPlayable":"suss","showVideo":{"method":"VideoCallback","arg":"closed","after":0.5}})");
+    Play();
+    const size_t mark = Mark();
+    ASSERT_TRUE(Click("ColorBallAdBtn"));
+    advance(0.6);
+    EXPECT_EQ(progress()->colorBallCount, 0);
+    EXPECT_FALSE(Sent("completeVideo", mark));
+    EXPECT_TRUE(Shown(hud()->colorballAdBtn));
+}
+
+TEST_F(HudTest, ARefillWithNoVideoReadyAsksForOneAndSaysSo) {
+    Prefs::SetString("FistGame", "false");
+    Prefs::SetInt("ColorBallCount", 0);
+    UseScriptedHost(R"({"isCarpPlayable":"Suss"})");
+    Play();
+    const size_t mark = Mark();
+    ASSERT_TRUE(Click("ColorBallAdBtn"));
+    EXPECT_EQ(Requests(mark), (std::vector<std::string>{"isCarpPlayable", "initVideo GamePanel"}));
+    EXPECT_TRUE(Shown(manager()->tipWindow));
+    EXPECT_EQ(manager()->tipText->text, "广告加载失败，请重试！");
+    EXPECT_EQ(progress()->colorBallCount, 0);
+}
+
+TEST_F(HudTest, TheCashOutButtonOpensTheDisplayOnlyPanelWithTheBalance) {
+    UseScriptedHost(R"({"getMoney":"7.5"})");
+    Play();
+    const size_t mark = Mark();
+    ASSERT_TRUE(Click("WithdrawalBtn"));
+    EXPECT_EQ(Requests(mark), (std::vector<std::string>{"customerEvent tixian"}));
+    EXPECT_TRUE(Shown(hud()->WithdrawalPanel_Fake));
+    EXPECT_EQ(hud()->w_MoneyTxt->text, "7.5");
+    EXPECT_FALSE(manager()->canPressed);
+}
+
+TEST_F(HudTest, WithoutAHostTheCashOutButtonOpensNothingYet) {
+    Play();
+    const size_t mark = Mark();
+    ASSERT_TRUE(Click("WithdrawalBtn"));
+    EXPECT_FALSE(Shown(hud()->WithdrawalPanel_Fake));
+    EXPECT_TRUE(Requests(mark).empty());
+    EXPECT_TRUE(manager()->canPressed);
+}
+
+TEST_F(HudTest, TheRestartButtonOpensItsPanelAndShutsTheDropInput) {
+    Play();
+    ASSERT_TRUE(Click("RefreshBtn"));
+    EXPECT_TRUE(Shown(hud()->restartPanel));
+    EXPECT_FALSE(manager()->canPressed);
+    advance(2);
+    EXPECT_FALSE(manager()->canPressed) << "until a panel gives it back";
+}
+
+TEST_F(HudTest, TheHudRegistersForTheHostsLevelUpScreenOnlyWithTheHost) {
+    UseScriptedHost();
+    StartGame();
+    Frame();
+    EXPECT_TRUE(Sent("setLevelUpCloseListener GamePanel"));
+    Deliver("GamePanel", "onLevelClose", "");
+    EXPECT_TRUE(manager()->canPressed);
+}
+
+TEST_F(HudTest, TheBubbleEnvelopeFloatsUpEveryIntervalWhileTheHostCanPay) {
+    UseRemoteConfig(R"({"config":0,"adicon":3,"redpackball":0,"levelInterval":20})");
+    UseScriptedHost(R"({"isHbAvailable":"true"})");
+    StartGame();
+    hud()->HongbaoTime = 3;
+    advance(2.9);
+    EXPECT_FALSE(Shown(hud()->HongbaoBall));
+    advance(0.2);
+    EXPECT_TRUE(Shown(hud()->HongbaoBall));
+    advance(4.8);
+    EXPECT_TRUE(Shown(hud()->HongbaoBall));
+    advance(0.2);
+    EXPECT_FALSE(Shown(hud()->HongbaoBall)) << "5 s up";
+
+    advance(3);  // the next one
+    ASSERT_TRUE(Shown(hud()->HongbaoBall));
+    const size_t mark = Mark();
+    ASSERT_TRUE(Click("HongbaoBall"));
+    EXPECT_FALSE(Shown(hud()->HongbaoBall));
+    EXPECT_TRUE(manager()->isTips);
+    EXPECT_EQ(Requests(mark), (std::vector<std::string>{"customerEvent qipao", "startHBVideo false"}));
+    advance(5 + 3.1);
+    EXPECT_TRUE(Shown(hud()->HongbaoBall)) << "the timer goes on after a tap";
+
+    UseScriptedHost(R"({"isHbAvailable":"false"})");
+    advance(5 + 3.1);
+    EXPECT_FALSE(Shown(hud()->HongbaoBall)) << "none the host cannot pay";
+}
+
+TEST_F(HudTest, TheBannerNamesAnInventedWinnerOnAFrameLabelledAsSimulated) {
+    StartGame();
+    Frame();
+    const engine::GameObject* tag = engine::GameObject::Find("GamePanel/Banner/SimulatedTag/Label");
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(tag->GetComponent<engine::Text>()->text, "模拟播报");
+    const std::regex line(R"(恭喜ID<color=#00C303>[0-9]{8}</color>用户成功提现<color=#F6FF00>100元</color>)");
+    EXPECT_TRUE(std::regex_match(hud()->bannerText->text, line)) << hud()->bannerText->text;
+
+    engine::Transform* frame = hud()->banner->transform();
+    advance(0.6);
+    EXPECT_FLOAT_EQ(frame->localScale().y, 1.f) << "opened in 0.5 s";
+    advance(8);
+    EXPECT_NEAR(hud()->bannerText->transform()->localPosition().x, hud()->bannerEndPos->localPosition().x, 1e-3);
+    advance(0.5);
+    EXPECT_FLOAT_EQ(frame->localScale().y, 0.f) << "folded flat after its 8 s scroll";
+    const std::string first = hud()->bannerText->text;
+    advance(11);
+    EXPECT_NE(hud()->bannerText->text, first) << "a new invented id every 20 s";
+}
+
+TEST(GamePanelBanner, AnInventedIdIsEightDigitsThatMayStartWithZero) {
+    engine::Random::InitState(11);
+    bool leadingZero = false;
+    for (int i = 0; i < 200; ++i) {
+        const std::string id = GamePanel::GenerateRandomNumber(8);
+        ASSERT_EQ(id.size(), 8u);
+        EXPECT_EQ(id.find_first_not_of("0123456789"), std::string::npos) << id;
+        leadingZero = leadingZero || id[0] == '0';
+    }
+    EXPECT_TRUE(leadingZero);
+}
+
+}  // namespace

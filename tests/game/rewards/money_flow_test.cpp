@@ -1,0 +1,241 @@
+// The money side of the game manager: balance messages from the host, the credited panel, the
+// flying amount and the rolling balance, the compensation red envelope and the offer cue.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/TextValueChange.h"
+#include "game/gameflow/GameManager.h"
+#include "game/gameflow/MoneyText.h"
+#include "game/rewards/GamePanel.h"
+#include "game/rewards/RewardsFixture.h"
+
+namespace {
+
+class MoneyFlowTest : public RewardsFixture {
+protected:
+    // The game with a host that reports `balance` and can pay red envelopes.
+    void StartWithBalance(const std::string& balance, const std::string& hbAvailable = "true") {
+        UseScriptedHost(R"({"getUid":"1","getMoney":")" + balance + R"(","isHbAvailable":")" + hbAvailable + R"("})");
+        StartGame();
+        advance(0.1);
+    }
+    std::string Balance() const { return hud()->moneyTxt->text; }
+    bool Flying() const { return Shown(hud()->addMoney); }
+};
+
+TEST_F(MoneyFlowTest, AnEarnedCreditOpensTheCreditedPanelAndTheBalanceRollsWhenItCloses) {
+    StartWithBalance("12");
+    manager()->isTips = true;
+    const size_t mark = Mark();
+    Deliver("GameManager", "MoneyCallback", "0.3,12.3,true");
+
+    ASSERT_TRUE(Shown(manager()->tipPanel));
+    EXPECT_EQ(manager()->obtainText->text, "0.3");
+    EXPECT_EQ(manager()->currentText->text, "当前金额:12元") << "the balance before this credit";
+    EXPECT_EQ(manager()->obTtargetText->text, "再领取87.70可提现");
+    EXPECT_FALSE(manager()->isTips);
+    EXPECT_EQ(hud()->w_MoneyTxt->text, "12.30");
+    EXPECT_EQ(Balance(), "12") << "the HUD keeps the old balance while the panel is up";
+    EXPECT_FALSE(Flying());
+    EXPECT_TRUE(Sent("loadCardAd", mark));
+    EXPECT_TRUE(Sent("showHbNativeAd 40", mark));
+
+    ASSERT_TRUE(Click("ObtainCloseBtn"));
+    advance(0.05);
+    EXPECT_FALSE(Shown(manager()->tipPanel));
+    EXPECT_TRUE(Flying());
+    EXPECT_EQ(hud()->addMoney->text, "0.3");
+    advance(1.3 + 1.5 + 0.5);
+    const std::optional<float> midRoll = MoneyText::TryParse(Balance());
+    ASSERT_TRUE(midRoll) << Balance();
+    EXPECT_GT(*midRoll, 12.f);
+    EXPECT_LT(*midRoll, 12.3f);
+    advance(0.6);
+    EXPECT_EQ(Balance(), "12.3");
+}
+
+TEST_F(MoneyFlowTest, AnyOtherChangeFliesUpAfterAPauseAndThenRollsTheBalance) {
+    StartWithBalance("3");
+    const engine::Vec3 start = hud()->addMoneyStartPos->position();
+    Deliver("GameManager", "MoneyCallback", "0.5,3.5,false");
+    EXPECT_FALSE(Shown(manager()->tipPanel));
+    EXPECT_TRUE(Flying());
+    EXPECT_EQ(hud()->addMoney->text, "0.5");
+    EXPECT_TRUE(Shown(hud()->addHongBaoImg));
+
+    advance(1.2);
+    EXPECT_TRUE(Shown(hud()->addHongBaoImg)) << "the picture stays 1.3 s";
+    advance(0.2);
+    EXPECT_FALSE(Shown(hud()->addHongBaoImg));
+    advance(1.3);
+    EXPECT_TRUE(Flying()) << "the flight lasts 1.5 s";
+    EXPECT_EQ(Balance(), "3");
+    advance(0.3);
+    EXPECT_FALSE(Flying());
+    EXPECT_NEAR(hud()->addMoney->transform()->position().x, start.x, 1e-3);
+    EXPECT_NEAR(hud()->addMoney->transform()->position().y, start.y, 1e-3);
+    advance(1.1);
+    EXPECT_EQ(Balance(), "3.5");
+}
+
+TEST_F(MoneyFlowTest, AZeroChangeWhileACreditIsAwaitedShowsNothingAndKeepsWaiting) {
+    StartWithBalance("12");
+    manager()->isTips = true;
+    Deliver("GameManager", "MoneyCallback", "0,12,false");
+    EXPECT_FALSE(Shown(manager()->tipPanel));
+    EXPECT_FALSE(Flying());
+    EXPECT_TRUE(manager()->isTips);
+    Deliver("GameManager", "MoneyCallback", "0.3,12.3,true");
+    EXPECT_TRUE(Shown(manager()->tipPanel));
+}
+
+TEST_F(MoneyFlowTest, ABalanceAboveTheThresholdShowsANegativeRemainder) {
+    StartWithBalance("104");
+    manager()->isTips = true;
+    Deliver("GameManager", "MoneyCallback", "1,105,true");
+    EXPECT_EQ(manager()->obTtargetText->text, "再领取-5.00可提现");
+}
+
+TEST_F(MoneyFlowTest, AMalformedBalanceMessageIsIgnoredWithAWarning) {
+    StartWithBalance("12");
+    for (const char* message : {"", "0.3", "0.3,12.3", "a,12.3,true", "0.3,b,true", "0.3,inf,true", "nan,1,true",
+                                " 0.3,12.3,true", "0.3,12.3x,true"}) {
+        manager()->isTips = true;
+        warnings.clear();
+        Deliver("GameManager", "MoneyCallback", message);
+        EXPECT_FLOAT_EQ(manager()->bonusAmount, 12.f) << '"' << message << '"';
+        EXPECT_FALSE(Shown(manager()->tipPanel)) << '"' << message << '"';
+        EXPECT_FALSE(Flying()) << '"' << message << '"';
+        EXPECT_TRUE(manager()->isTips) << '"' << message << '"';
+        EXPECT_EQ(Mentioning("balance message"), 1) << '"' << message << '"';
+    }
+    EXPECT_EQ(Balance(), "12");
+}
+
+TEST_F(MoneyFlowTest, ABalanceAnswerThatIsNoNumberLeavesZeroAndSaysSo) {
+    StartWithBalance("lots");
+    EXPECT_FLOAT_EQ(manager()->bonusAmount, 0.f);
+    EXPECT_EQ(Balance(), "0");
+    EXPECT_EQ(Mentioning("getMoney"), 1);
+}
+
+TEST(MoneyText, ABalanceMessageIsTwoNumbersAndTheVideoFlag) {
+    struct Case {
+        const char* text;
+        std::optional<MoneyText::Change> expected;
+    };
+    const Case cases[] = {
+        {"0.3,12.3,true", MoneyText::Change{0.3f, 12.3f, true}},
+        {"0.3,12.3,false", MoneyText::Change{0.3f, 12.3f, false}},
+        {"0.3,12.3,True", MoneyText::Change{0.3f, 12.3f, false}},  // the flag is exact
+        {"0.3,12.3,", MoneyText::Change{0.3f, 12.3f, false}},
+        {"0.3,12.3,true,more", MoneyText::Change{0.3f, 12.3f, true}},
+        {"-1,0,false", MoneyText::Change{-1.f, 0.f, false}},
+        {"0.3,12.3", std::nullopt},
+        {",12.3,true", std::nullopt},
+        {"0.3,,true", std::nullopt},
+        {"0.3;12.3;true", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<MoneyText::Change> got = MoneyText::ParseChange(c.text);
+        ASSERT_EQ(got.has_value(), c.expected.has_value()) << '"' << c.text << '"';
+        if (!got) continue;
+        EXPECT_FLOAT_EQ(got->changeMoney, c.expected->changeMoney) << c.text;
+        EXPECT_FLOAT_EQ(got->bonusAmount, c.expected->bonusAmount) << c.text;
+        EXPECT_EQ(got->watched, c.expected->watched) << c.text;
+    }
+}
+
+TEST_F(MoneyFlowTest, ADeclinedOfferShowsTheCompensationEnvelopeOnlyWhenTheHostCanPay) {
+    StartWithBalance("1");
+    for (const char* answer : {"true", "True", "false", ""}) {
+        UseScriptedHost(std::string(R"({"isHbAvailable":")") + answer + R"("})");
+        manager()->HBCallback("");
+        advance(0.7);
+        EXPECT_FALSE(Shown(hud()->HBCallBackBall)) << answer;
+        advance(0.2);
+        EXPECT_EQ(Shown(hud()->HBCallBackBall), std::string(answer) == "true") << answer;
+        advance(4.8);
+        EXPECT_EQ(Shown(hud()->HBCallBackBall), std::string(answer) == "true") << answer;
+        advance(0.3);
+        EXPECT_FALSE(Shown(hud()->HBCallBackBall)) << "shown for 5 s: " << answer;
+    }
+}
+
+TEST_F(MoneyFlowTest, TakingTheCompensationEnvelopeAsksForACreditAndStopsOnlyItsOwnTimer) {
+    StartWithBalance("3");
+    manager()->ShowTip("提示");
+    Deliver("GameManager", "MoneyCallback", "0.5,3.5,false");  // a flight on its way
+    Deliver("GameManager", "HBCallback", "");
+    advance(0.9);
+    ASSERT_TRUE(Shown(hud()->HBCallBackBall));
+    const size_t mark = Mark();
+    ASSERT_TRUE(Click("HBCallBackBall"));
+    EXPECT_FALSE(Shown(hud()->HBCallBackBall));
+    EXPECT_TRUE(manager()->isTips);
+    EXPECT_EQ(Requests(mark), (std::vector<std::string>{"customerEvent buchang", "startHBVideo false"}));
+
+    advance(1.2);
+    EXPECT_FALSE(Shown(manager()->tipWindow)) << "the toast still closes after its 2 s";
+    advance(2.0);
+    EXPECT_EQ(Balance(), "3.5") << "the flight that was on its way still lands and rolls";
+    advance(3.0);
+    EXPECT_FALSE(Shown(hud()->HBCallBackBall));
+}
+
+TEST_F(MoneyFlowTest, TheMergeCueOffersARedEnvelopeOnlyWhenTheHostCanPayAndNothingElseIsUp) {
+    StartWithBalance("1");
+    manager()->StartHB();
+    EXPECT_TRUE(Shown(manager()->getHbPanel));
+    manager()->getHbPanel->SetActive(false);
+
+    hud()->restartPanel->SetActive(true);
+    manager()->StartHB();
+    EXPECT_FALSE(Shown(manager()->getHbPanel)) << "one dialog at a time";
+    hud()->restartPanel->SetActive(false);
+
+    UseScriptedHost(R"({"isHbAvailable":"false"})");
+    manager()->StartHB();
+    EXPECT_FALSE(Shown(manager()->getHbPanel)) << "no offer the host cannot pay";
+}
+
+TEST_F(MoneyFlowTest, WithoutAHostTheMergeCueOffersNothing) {
+    StartGame();
+    advance(0.1);
+    manager()->StartHB();
+    EXPECT_FALSE(Shown(manager()->getHbPanel));
+}
+
+TEST(RollingBalance, TheTextIsTheValueRoundedToCentsHalvesToEvenInItsShortestForm) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {{12, "12"},       {12.3f, "12.3"},  {12.15f, "12.15"}, {0.125f, "0.12"},
+                          {0.375f, "0.38"}, {12.004f, "12"},  {-0.001f, "0"},    {99.999f, "100"}};
+    for (const Case& c : cases) EXPECT_EQ(TextValueChange::RoundedText(c.value), c.text) << c.value;
+}
+
+TEST_F(MoneyFlowTest, ARollPassesThroughTheValuesBetweenAndTheLastToFinishDecides) {
+    StartWithBalance("12");
+    TextValueChange* roll = TextValueChange::instance.Get();
+    ASSERT_NE(roll, nullptr);
+    roll->ChangeGold(12, 12.3f);
+    advance(0.5);
+    const std::optional<float> half = MoneyText::TryParse(Balance());
+    ASSERT_TRUE(half) << Balance();
+    EXPECT_GT(*half, 12.05f);
+    EXPECT_LT(*half, 12.3f);
+    roll->ChangeGold(20, 30);  // starts later, ends later
+    advance(0.6);
+    EXPECT_NE(Balance(), "12.3") << "the first roll has ended, the second still runs";
+    advance(0.5);
+    EXPECT_EQ(Balance(), "30");
+}
+
+}  // namespace
