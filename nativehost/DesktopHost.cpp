@@ -10,6 +10,7 @@
 #include "engine/platform/LocalClock.h"
 #include "engine/platform/NativeHost.h"
 #include "nativehost/HostScreens.h"
+#include "nativehost/SuperTaskScreen.h"
 
 namespace nativehost {
 namespace {
@@ -45,7 +46,8 @@ DesktopHost::DesktopHost(Options options)
     : _options(std::move(options)),
       _wallet(_options.dataDirectory),
       _analytics(_options.dataDirectory),
-      _policy(SeedOf(_options.seed)) {
+      _policy(SeedOf(_options.seed)),
+      _signIns(_options.dataDirectory) {
     std::mt19937_64 idDraw(SeedOf(_options.seed) ^ 0x9e3779b97f4a7c15ull);
     const auto firstRunUid = std::uniform_int_distribution<int>(10000000, 99999999)(idDraw);
     _uid = _wallet.Uid(std::to_string(firstRunUid));
@@ -87,13 +89,12 @@ void DesktopHost::AddRequests() {
         if (_video) return engine::LogWarning("DesktopHost: startHBVideo while a video plays, not paid");
         StartVideo("");
     });
-    _requests["startBigHB"] = none([this](const std::string&) {
-        Pay("startBigHB", false, true);
-        // The task screen is not offered yet: tell the listener it is over.
-        Send(_taskCompleteListener, "TaskCallBack", kFail);
-    });
+    _requests["startBigHB"] = none([this](const std::string& text) { ShowTaskScreen(text); });
     // Rewarded video.
-    _requests["initVideo"] = none([this](const std::string&) { _videoLoaded = true; });
+    _requests["initVideo"] = none([this](const std::string& object) {
+        _videoLoaded = true;
+        if (object == _options.cashOutPanel) PushTaskRecord(object);
+    });
     _requests["isCarpPlayable"] = [this](const std::string&) {
         return std::string(_videoLoaded && !_video ? kSuss : kFail);
     };
@@ -119,10 +120,9 @@ void DesktopHost::AddRequests() {
         if (HostScreens* screens = _screens.Get()) screens->Shake(static_cast<float>(*strength));
     });
     _requests["onBackPressed"] = none([this](const std::string&) { _quitConfirmShowing = true; });
-    // Sign-in and cash-out are not offered yet.
-    _requests["completeSignIn"] =
-        none([this](const std::string& object) { Send(object, "onCompleteCallBack", kFail); });
-    _requests["wxtx"] = none([this](const std::string& object) { Send(object, "onTXCallBack", kFail); });
+    // Sign-in and cash-out.
+    _requests["completeSignIn"] = none([this](const std::string& object) { SignIn(object); });
+    _requests["wxtx"] = none([this](const std::string& object) { CashOut(object); });
 }
 
 std::optional<std::string> DesktopHost::Call(const std::string& method, const std::optional<std::string>& arg) {
@@ -159,16 +159,81 @@ bool DesktopHost::CanPay(std::string& why) {
     return false;
 }
 
-void DesktopHost::Pay(const std::string& source, bool video, bool big) {
+bool DesktopHost::Pay(const std::string& source, bool video, bool big) {
     std::string why;
-    if (!CanPay(why)) return engine::LogWarning("DesktopHost: ", source, " not paid: ", why);
+    if (!CanPay(why)) {
+        engine::LogWarning("DesktopHost: ", source, " not paid: ", why);
+        return false;
+    }
     const int64_t amount = _policy.Next(_wallet.BalanceFen(), big);
     const std::optional<LedgerRow> row =
         _wallet.Credit(amount, CreditPolicy::kThresholdFen, source, video, engine::LocalClock::UnixNow(), Today());
-    if (!row) return;
+    if (!row) return false;
     Send(_moneyListener, "MoneyCallback",
          engine::Str(Wallet::YuanText(row->amountFen), ",", Wallet::YuanText(row->balanceFen), ",",
                      video ? "true" : "false"));
+    return true;
+}
+
+void DesktopHost::SignIn(const std::string& object) {
+    std::string why;
+    if (!_signIns.SignIn(_wallet, Today(), engine::LocalClock::UnixNow(), why)) {
+        engine::LogInfo("DesktopHost: sign-in not recorded: ", why);
+        return Send(object, "onCompleteCallBack", kFail);
+    }
+    Send(object, "onCompleteCallBack", kSuss);
+    PushTaskRecord(object);
+}
+
+void DesktopHost::CashOut(const std::string& object) {
+    std::string why;
+    const std::optional<LedgerRow> row = _signIns.CashOut(_wallet, Today(), engine::LocalClock::UnixNow(), why);
+    if (!row) {
+        engine::LogInfo("DesktopHost: cash-out not paid: ", why);
+        return Send(object, "onTXCallBack", kFail);
+    }
+    // The balance went down: the money listener hears of it like of any other change.
+    Send(_moneyListener, "MoneyCallback",
+         engine::Str(Wallet::YuanText(row->amountFen), ",", Wallet::YuanText(row->balanceFen), ",false"));
+    Send(object, "onTXCallBack", kSuss);
+    PushTaskRecord(object);
+}
+
+void DesktopHost::PushTaskRecord(const std::string& object) {
+    Send(object, "onTaskCallBack", _signIns.TaskRecord(_wallet, Today()));
+}
+
+void DesktopHost::ShowTaskScreen(const std::string& text) {
+    std::optional<std::vector<SuperTaskText::Task>> tasks = SuperTaskText::Parse(text);
+    if (!tasks) {
+        engine::LogWarning("DesktopHost: startBigHB with \"", text, "\" instead of a task list, no screen shown");
+        return Send(_taskCompleteListener, "TaskCallBack", "closed");
+    }
+    TaskSheet sheet;
+    sheet.tasks = std::move(*tasks);
+    sheet.received = _wallet.HasRow("startBigHB", Today());
+    if (sheet.received) sheet.note = "今日已领取，明日再来";
+    _taskScreen = std::move(sheet);
+}
+
+void DesktopHost::ReceiveSuperRedEnvelope() {
+    // One super red envelope a day, only once every task is done.
+    if (!_taskScreen || !_taskScreen->tasks.empty() || _taskScreen->received) return;
+    if (Pay("startBigHB", false, true)) {
+        _taskScreen->received = true;
+        _taskScreen->note = "领取成功，明日再来";
+        Send(_taskCompleteListener, "TaskCallBack", "onTaskCompleted");
+    } else {
+        _taskScreen->note = "暂时无法领取，请稍后再试";
+    }
+    Refresh();
+}
+
+void DesktopHost::CloseTaskScreen() {
+    if (!_taskScreen) return;
+    _taskScreen.reset();
+    Send(_taskCompleteListener, "TaskCallBack", "closed");
+    Refresh();
 }
 
 void DesktopHost::StartVideo(std::string object) { _video = Viewing{std::move(object), _options.videoSeconds}; }
@@ -206,11 +271,13 @@ void DesktopHost::BackPressed() {
     if (_quitConfirmShowing) return AnswerQuitConfirm(false);
     if (_video) return CloseVideo();
     if (_cardAdShowing) return CloseCardAd();
+    if (_taskScreen) return CloseTaskScreen();
     Send(_moneyListener, "VessaBackPressed", "");
 }
 
 void DesktopHost::Refresh() {
     if (HostScreens* screens = _screens.Get()) screens->Refresh();
+    if (SuperTaskScreen* screen = _taskScreenUi.Get()) screen->Refresh();
 }
 
 void DesktopHost::EnsureScreens() {
@@ -218,6 +285,7 @@ void DesktopHost::EnsureScreens() {
     engine::GameObject* object = engine::GameObject::Create("DesktopHost");
     engine::GameObject::DontDestroyOnLoad(object);
     _screens = object->AddComponent<HostScreens>(weak_from_this());
+    _taskScreenUi = object->AddComponent<SuperTaskScreen>(weak_from_this());
 }
 
 }  // namespace nativehost

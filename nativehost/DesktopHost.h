@@ -18,8 +18,16 @@
 // - device: "Vibrate" shakes the main camera; "onBackPressed" asks before quitting; the back key
 //   (Escape) closes the host's own screen when one is up, else reaches the game as
 //   VessaBackPressed on the money listener's object.
-// Sign-in and cash-out are not offered yet: "completeSignIn" and "wxtx" answer "fail" through
-// their callbacks, and "startBigHB" pays without a task screen and reports TaskCallBack "fail".
+// - sign-in and cash-out (SignInTasks): "completeSignIn" records today's sign-in, one per local
+//   day, and answers onCompleteCallBack "suss" (else "fail"); "wxtx" pays the newcomer 0.3 yuan
+//   out of the wallet once, after two sign-ins, as a ledger row reported with MoneyCallback, and
+//   answers onTXCallBack "suss" (else "fail"). The task record goes to the cash-out panel with
+//   onTaskCallBack whenever that panel asks for a video to be preloaded ("initVideo" naming it)
+//   and after every sign-in and cash-out;
+// - super red envelope: "startBigHB" shows the host's task screen (SuperTaskScreen) with the
+//   tasks the game lists; with none left ("0") it offers to receive today's super red envelope,
+//   which pays like a big red envelope and reports TaskCallBack "onTaskCompleted"; closing the
+//   screen reports TaskCallBack "closed".
 // Its per-frame work runs on a persistent object of its own (HostScreens), made again when a
 // teardown took it; the screens hold the host weakly, so make it with std::make_shared.
 // Main thread only.
@@ -29,16 +37,20 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/platform/IHostClass.h"
 #include "nativehost/AnalyticsLog.h"
 #include "nativehost/CreditPolicy.h"
+#include "nativehost/SignInTasks.h"
+#include "nativehost/SuperTaskText.h"
 #include "nativehost/Wallet.h"
 
 namespace nativehost {
 
 class HostScreens;
+class SuperTaskScreen;
 
 class DesktopHost : public engine::IHostClass, public std::enable_shared_from_this<DesktopHost> {
 public:
@@ -49,6 +61,15 @@ public:
         float videoSeconds = 5;     // length of a rewarded video
         int dailyRedEnvelopeCap = 30;
         std::optional<uint64_t> seed;  // amounts and the first-run id; a random one when absent
+        // The object name of the game's cash-out panel, which the task records are pushed to.
+        std::string cashOutPanel = "WithdrawalPanel";
+    };
+
+    // What the super red-envelope screen shows.
+    struct TaskSheet {
+        std::vector<SuperTaskText::Task> tasks;  // the open ones; none: receiving is offered
+        bool received = false;                   // today's super red envelope is paid
+        std::string note;                        // a line under the tasks
     };
 
     explicit DesktopHost(Options options);
@@ -72,9 +93,13 @@ public:
     std::optional<int> NativeAd() const { return _nativeAd; }
     bool QuitConfirmShowing() const { return _quitConfirmShowing; }
     void AnswerQuitConfirm(bool quit);
+    const std::optional<TaskSheet>& TaskScreen() const { return _taskScreen; }
+    void ReceiveSuperRedEnvelope();
+    void CloseTaskScreen();
 
     Wallet& wallet() { return _wallet; }
     AnalyticsLog& analytics() { return _analytics; }
+    SignInTasks& signIns() { return _signIns; }
 
 private:
     using Handler = std::function<std::optional<std::string>(const std::string& arg)>;
@@ -87,7 +112,11 @@ private:
     void Listen(std::string& listener, const std::string& method, const std::string& object);
     void Send(const std::string& object, const std::string& method, const std::string& text);
     bool CanPay(std::string& why);
-    void Pay(const std::string& source, bool video, bool big);
+    bool Pay(const std::string& source, bool video, bool big);
+    void SignIn(const std::string& object);
+    void CashOut(const std::string& object);
+    void PushTaskRecord(const std::string& object);
+    void ShowTaskScreen(const std::string& text);
     void StartVideo(std::string object);
     void EndVideo(bool watched);
     void EnsureScreens();
@@ -97,6 +126,7 @@ private:
     Wallet _wallet;
     AnalyticsLog _analytics;
     CreditPolicy _policy;
+    SignInTasks _signIns;
     std::string _uid;
     std::map<std::string, Handler> _requests;
     std::string _moneyListener, _levelUpCloseListener, _taskCompleteListener;
@@ -105,7 +135,9 @@ private:
     bool _cardAdShowing = false;
     std::optional<int> _nativeAd;
     bool _quitConfirmShowing = false;
+    std::optional<TaskSheet> _taskScreen;
     engine::Ref<HostScreens> _screens;
+    engine::Ref<SuperTaskScreen> _taskScreenUi;
 };
 
 }  // namespace nativehost

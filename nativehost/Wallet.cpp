@@ -1,6 +1,7 @@
 #include "nativehost/Wallet.h"
 
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -10,7 +11,7 @@ namespace {
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS ledger("
     "id INTEGER PRIMARY KEY, at INTEGER NOT NULL, day TEXT NOT NULL, source TEXT NOT NULL, "
-    "amount_fen INTEGER NOT NULL CHECK(amount_fen > 0), balance_fen INTEGER NOT NULL, "
+    "amount_fen INTEGER NOT NULL CHECK(amount_fen <> 0), balance_fen INTEGER NOT NULL, "
     "video INTEGER NOT NULL CHECK(video IN (0, 1))) STRICT;"
     "CREATE INDEX IF NOT EXISTS ledger_day ON ledger(day);"
     "CREATE TABLE IF NOT EXISTS account(uid TEXT NOT NULL) STRICT;";
@@ -62,8 +63,13 @@ std::string Wallet::Uid(const std::string& firstRunUid) {
 }
 
 int Wallet::CreditsOnDay(const std::string& day) {
-    HostDatabase::Statement count(_db, "SELECT COUNT(*) FROM ledger WHERE day = ?1");
+    HostDatabase::Statement count(_db, "SELECT COUNT(*) FROM ledger WHERE day = ?1 AND amount_fen > 0");
     return count.Bind(1, day).Next() ? static_cast<int>(count.Int(0)) : 0;
+}
+
+bool Wallet::HasRow(const std::string& source, const std::string& day) {
+    HostDatabase::Statement find(_db, "SELECT 1 FROM ledger WHERE source = ?1 AND (?2 = '' OR day = ?2) LIMIT 1");
+    return find.Bind(1, source).Bind(2, day).Next();
 }
 
 int64_t Wallet::BalanceFen() {
@@ -77,20 +83,32 @@ int64_t Wallet::BalanceFen() {
 
 std::optional<LedgerRow> Wallet::Credit(int64_t amountFen, int64_t limitFen, const std::string& source, bool video,
                                         int64_t at, const std::string& day) {
-    if (!IsOpen() || amountFen <= 0) return std::nullopt;
-    if (!_db.Exec("BEGIN IMMEDIATE")) return Abandon(amountFen, false);
+    if (amountFen <= 0) return std::nullopt;
+    return Book(amountFen, limitFen, source, video, at, day);
+}
+
+std::optional<LedgerRow> Wallet::Debit(int64_t amountFen, const std::string& source, int64_t at,
+                                       const std::string& day) {
+    if (amountFen <= 0) return std::nullopt;
+    return Book(-amountFen, std::numeric_limits<int64_t>::max(), source, false, at, day);
+}
+
+std::optional<LedgerRow> Wallet::Book(int64_t deltaFen, int64_t limitFen, const std::string& source, bool video,
+                                      int64_t at, const std::string& day) {
+    if (!IsOpen()) return std::nullopt;
+    if (!_db.Exec("BEGIN IMMEDIATE")) return Abandon(deltaFen, false);
     // The last row is read inside the transaction, so another writer of the file cannot slip in.
-    LedgerRow row{1, at, day, source, amountFen, amountFen, video};
+    LedgerRow row{1, at, day, source, deltaFen, deltaFen, video};
     {
         HostDatabase::Statement last(_db, "SELECT id, balance_fen FROM ledger ORDER BY id DESC LIMIT 1");
         if (last.Next()) {
             row.id = last.Int(0) + 1;
-            row.balanceFen = last.Int(1) + amountFen;
+            row.balanceFen = last.Int(1) + deltaFen;
         } else if (!last.Done()) {
-            return Abandon(amountFen, true);
+            return Abandon(deltaFen, true);
         }
     }
-    if (row.balanceFen > limitFen) {
+    if (row.balanceFen < 0 || row.balanceFen > limitFen) {
         _db.Exec("ROLLBACK");
         return std::nullopt;
     }
@@ -101,15 +119,15 @@ std::optional<LedgerRow> Wallet::Credit(int64_t amountFen, int64_t limitFen, con
         insert.Bind(1, row.id).Bind(2, row.at).Bind(3, row.day).Bind(4, row.source);
         insert.Bind(5, row.amountFen).Bind(6, row.balanceFen).Bind(7, int64_t{video ? 1 : 0});
         insert.Next();
-        if (!insert.Done()) return Abandon(amountFen, true);
+        if (!insert.Done()) return Abandon(deltaFen, true);
     }
-    if (!_db.Exec("COMMIT")) return Abandon(amountFen, true);
+    if (!_db.Exec("COMMIT")) return Abandon(deltaFen, true);
     _balanceFen = row.balanceFen;
     return row;
 }
 
-std::optional<LedgerRow> Wallet::Abandon(int64_t amountFen, bool rollBack) {
-    engine::LogWarning("DesktopHost wallet: credit of ", amountFen, " fen not paid: ", _db.LastError());
+std::optional<LedgerRow> Wallet::Abandon(int64_t deltaFen, bool rollBack) {
+    engine::LogWarning("DesktopHost wallet: row of ", deltaFen, " fen not booked: ", _db.LastError());
     if (rollBack) _db.Exec("ROLLBACK");
     return std::nullopt;
 }

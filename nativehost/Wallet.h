@@ -3,9 +3,10 @@
 // SQLite file, host_wallet.db, apart from the game's progress store.
 //
 // What it promises:
-// - Money is whole fen. Every credit is one ledger row that also carries the balance after it;
-//   the balance is the sum of the rows.
-// - A credit is one transaction with synchronous FULL: once Credit returns its row, the row is on
+// - Money is whole fen. Every credit, and every payout to the player (a cash-out), is one ledger
+//   row that also carries the balance after it; the balance is the sum of the rows and never
+//   goes below 0.
+// - A row is one transaction with synchronous FULL: once Credit or Debit returns its row, it is on
 //   the disk; a process killed at any moment leaves either the whole row or none of it, so a
 //   credit is never lost or applied twice. Row ids run 1, 2, 3 … without gaps.
 // - A file that cannot be opened, or whose rows do not add up, is never repaired or replaced:
@@ -25,8 +26,8 @@ struct LedgerRow {
     int64_t id = 0;
     int64_t at = 0;      // seconds since the Unix epoch, by the device clock
     std::string day;     // the device's local day, "2024-03-05"
-    std::string source;  // the request that paid it: "getHB", "startHBVideo", "startBigHB"
-    int64_t amountFen = 0;
+    std::string source;  // the request that booked it: "getHB", "startHBVideo", "startBigHB", "wxtx"
+    int64_t amountFen = 0;   // negative for a payout
     int64_t balanceFen = 0;  // after this row
     bool video = false;      // paid after a watched video
 };
@@ -49,11 +50,16 @@ public:
 
     // Credits of the given local day (the host's daily cap counts them).
     int CreditsOnDay(const std::string& day);
+    // Whether a row of `source` was booked, on the given local day or, with no day, ever.
+    bool HasRow(const std::string& source, const std::string& day = {});
 
     // Books `amountFen` (> 0) unless the balance would pass `limitFen`; the new row, or nothing
     // when the credit was refused or could not be written (the balance is then unchanged).
     std::optional<LedgerRow> Credit(int64_t amountFen, int64_t limitFen, const std::string& source, bool video,
                                     int64_t at, const std::string& day);
+    // Pays `amountFen` (> 0) out of the balance, as a row of −amountFen; nothing when the balance
+    // is smaller or the row could not be written.
+    std::optional<LedgerRow> Debit(int64_t amountFen, const std::string& source, int64_t at, const std::string& day);
 
     // Every row in id order (state dumps, tests).
     std::vector<LedgerRow> Rows();
@@ -64,7 +70,10 @@ public:
 private:
     void CheckRows();
     void Down(const std::string& why);
-    std::optional<LedgerRow> Abandon(int64_t amountFen, bool rollBack);
+    // Books a row of `deltaFen` unless the balance would leave 0..limitFen.
+    std::optional<LedgerRow> Book(int64_t deltaFen, int64_t limitFen, const std::string& source, bool video, int64_t at,
+                                  const std::string& day);
+    std::optional<LedgerRow> Abandon(int64_t deltaFen, bool rollBack);
 
     HostDatabase _db;
     int64_t _balanceFen = 0;

@@ -41,7 +41,7 @@ const ProtocolCase kProtocol[] = {
     {"loadCardAd", std::nullopt, nullptr, nullptr, "", 0, "loadCardAd:"},
     {"isHbAvailable", std::nullopt, "true", nullptr, "", 0, nullptr},
     {"getHB", std::nullopt, nullptr, "GameManager", R"(MoneyCallback:\d+\.\d\d,\d+\.\d\d,false)", 1, nullptr},
-    {"startBigHB", "0", nullptr, "GameManager", R"(MoneyCallback:\d+\.\d\d,\d+\.\d\d,false)", 1, nullptr},
+    {"startBigHB", "0", nullptr, nullptr, "", 0, nullptr},  // its task screen pays, later
     {"isCarpPlayable", std::nullopt, "fail", nullptr, "", 0, nullptr},  // nothing preloaded yet
     {"initVideo", "Panel", nullptr, nullptr, "", 0, nullptr},
     {"isCarpPlayable", std::nullopt, "suss", nullptr, "", 0, nullptr},
@@ -50,8 +50,9 @@ const ProtocolCase kProtocol[] = {
     {"closeHbNativeAd", std::nullopt, nullptr, nullptr, "", 0, nullptr},
     {"Vibrate", "70", nullptr, nullptr, "", 0, nullptr},
     {"onBackPressed", std::nullopt, nullptr, nullptr, "", 0, nullptr},
-    {"completeSignIn", "WithdrawalPanel", nullptr, "WithdrawalPanel", "onCompleteCallBack:fail", 0, nullptr},
-    {"wxtx", "WithdrawalPanel", nullptr, "WithdrawalPanel", "onTXCallBack:fail", 0, nullptr},
+    {"completeSignIn", "WithdrawalPanel", nullptr, "WithdrawalPanel",
+     R"(onCompleteCallBack:suss\|onTaskCallBack:\{.*"NeedCount":1.*\})", 0, nullptr},
+    {"wxtx", "WithdrawalPanel", nullptr, "WithdrawalPanel", "onTXCallBack:fail", 0, nullptr},  // one sign-in only
 };
 
 class DesktopHostTest : public HostFixture {
@@ -85,9 +86,7 @@ TEST_F(DesktopHostTest, EachRequestGivesItsAnswerCallbackLedgerRowAndAnalyticsEn
             const std::string got = Callbacks(r);
             const bool expected = c.callbackOn && r->gameObject()->name() == c.callbackOn;
             if (!expected) {
-                // startBigHB's missing task screen ends with TaskCallBack on its listener.
-                const bool bigTask = std::string(c.request) == "startBigHB" && r == superHB;
-                EXPECT_EQ(got, bigTask ? "TaskCallBack:fail" : "") << r->gameObject()->name();
+                EXPECT_EQ(got, "") << r->gameObject()->name();
             } else {
                 EXPECT_TRUE(std::regex_match(got, std::regex(c.callbacks))) << got;
             }
