@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/NativeHost.h"
 #include "engine/platform/Prefs.h"
+#include "game/shell/SettingPanel.h"
 
 namespace {
 // A long session makes a request per merge; the log keeps the newest ones.
@@ -36,8 +37,10 @@ std::string BrevantUtility::GetMessageToAnroid(const std::string& methoName, con
 }
 
 void BrevantUtility::SendShakeEvent(const std::string& value) {
-    // The settings panel's vibration switch is stored as "ShakeToggle": "true" means switched off.
+    // The settings panel's stored switch, "ShakeToggle" "true", means switched off; the panel
+    // itself also holds vibration back in its first two seconds.
     if (!isAd || engine::Prefs::GetString("ShakeToggle") == "true") return;
+    if (const SettingPanel* settings = SettingPanel::instance.Get(); settings && !settings->isShake) return;
     SendMessageToAnroid("Vibrate", value);
 }
 

@@ -20,6 +20,7 @@
 #include "game/host/WebGetJson.h"
 #include "game/rewards/ScreenControll.h"
 #include "game/scenes/GameHud.h"
+#include "game/scenes/RewardGames.h"
 #include "game/scenes/ShellObjects.h"
 #include "game/scenes/WindowTemplates.h"
 
@@ -179,6 +180,7 @@ void BuildGameScene() {
     manager->currentText = hud.dialogs.currentText;
     manager->obTtargetText = hud.dialogs.obTtargetText;
     hud.screen->fram = fram;
+    BuildRewardGames();
 
     // Opened straight into the game (--scene, tests), the scene makes the shell it lacks.
     BuildShellObjects();

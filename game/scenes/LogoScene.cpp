@@ -11,7 +11,7 @@
 using namespace ShellUi;
 
 namespace {
-constexpr float kLogoSeconds = 2;  // fade in 0.5 s, hold 0.5 s, colour change 1 s
+constexpr float kLogoSeconds = 2;  // fade in 0.5 s, colour change 1 s: the menu loads at 1.5 s
 }  // namespace
 
 void BuildLogoScene() {

@@ -1,8 +1,8 @@
 #pragma once
 // AppStartController: the logo of the first scene. The logo text fades in over a quarter of
-// logoDuration and holds for as long; then, over half of it, the text turns black while the panel
-// behind it turns targetColor; then the main menu loads behind the cover. The animation runs on
-// the RoutineTicker. Nothing happens without a panel.
+// logoDuration; then, over half of it, the text turns black while the panel behind it turns
+// targetColor; then the main menu loads behind the cover (with the default of 1 s, 0.75 s after
+// the start). The animation runs on the RoutineTicker. Nothing happens without a panel.
 #include "engine/core/Math.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"

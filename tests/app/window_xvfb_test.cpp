@@ -42,7 +42,9 @@ void SaveField(const std::string& dir) {
 // from the window's geometry and the letterbox of its 9:18 picture.
 constexpr const char* kDriver = R"sh(#!/bin/sh
 set -e
-"$PELLIX" --scene Game --host none --seed 7 --data-dir "$DIR" --run 8 \
+# Under the sanitizers: the display's libraries (X11, D-Bus) keep allocations past exit.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+"$PELLIX" --scene Game --host none --seed 7 --data-dir "$DIR" --run 10 \
     --dump "$DIR/windowed.json" --screenshot "$DIR/windowed.png" >"$DIR/pellix.log" 2>&1 &
 PID=$!
 WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pellix$' | head -1)
@@ -126,7 +128,7 @@ TEST(WindowXvfb, TheWindowTakesAMouseDragKeepsItsSizeAndShowsTheHeadlessLayout) 
         {"at":2.0,"press":[540,700]}, {"at":2.1,"drag":[590,700]}, {"at":2.2,"drag":[640,700]},
         {"at":2.3,"drag":[690,700]}, {"at":2.4,"drag":[740,700]}, {"at":2.7,"release":true}])");
     const PellixRun headless = E2E::Run({"--headless", "--scene", "Game", "--host", "none", "--seed", "7", "--data-dir",
-                                         headlessDir, "--script", headlessDir + "/script.json", "--run", "8",
+                                         headlessDir, "--script", headlessDir + "/script.json", "--run", "10",
                                          "--screenshot", headlessDir + "/headless.png"});
     ASSERT_EQ(headless.exitCode, 0) << headless.output;
 

@@ -31,7 +31,8 @@ namespace {
 
 const std::string kBall = "Prefabs/Ball";
 
-// The game scene with a host (so vibrations are asked for), one second after the start. The
+// The game scene with a host (so vibrations are asked for), past the settings panel's first two
+// seconds (in which no vibration is asked for) and so past the opening of input. The
 // balls a test makes hang apart from each other and from the box, so the only contacts are the
 // ones the test reports, each from both sides as the physics would.
 class BallMergeTest : public GameFixture {
@@ -39,7 +40,7 @@ protected:
     void Begin() {
         UseScriptedHost();
         StartGame();
-        advance(1.1);
+        advance(2.1);
         BrevantUtility::ClearRequestLog();
     }
     Ball* Make(uint32_t criteria, Vec2 at) {

@@ -28,7 +28,7 @@ protected:
         GameFixture::SetUp();
         UseScriptedHost();
         StartGame();
-        advance(1.1);
+        advance(2.1);  // past the settings panel's first two seconds, which hold vibration back
         ball = Make({0, -2});
         BrevantUtility::ClearRequestLog();
     }

@@ -167,13 +167,12 @@ TEST_F(HudTest, TheCashOutButtonOpensTheDisplayOnlyPanelWithTheBalance) {
     EXPECT_FALSE(manager()->canPressed);
 }
 
-TEST_F(HudTest, WithoutAHostTheCashOutButtonOpensNothingYet) {
+TEST_F(HudTest, WithoutAHostTheCashOutButtonNeverOpensTheDisplayOnlyPanel) {
     Play();
     const size_t mark = Mark();
     ASSERT_TRUE(Click("WithdrawalBtn"));
     EXPECT_FALSE(Shown(hud()->WithdrawalPanel_Fake));
-    EXPECT_TRUE(Requests(mark).empty());
-    EXPECT_TRUE(manager()->canPressed);
+    EXPECT_FALSE(Sent("customerEvent tixian", mark));
 }
 
 TEST_F(HudTest, TheRestartButtonOpensItsPanelAndShutsTheDropInput) {

@@ -38,6 +38,7 @@ protected:
 };
 
 TEST_F(SettingPanelTest, AFreshInstallHasEveryFeatureOnAndVibrationWaitsTwoSeconds) {
+    UseScriptedHost();
     StartGame();
     advance(0.1);
     EXPECT_FALSE(Panel()->musicToggle->isOn());
@@ -48,8 +49,13 @@ TEST_F(SettingPanelTest, AFreshInstallHasEveryFeatureOnAndVibrationWaitsTwoSecon
     EXPECT_EQ(Prefs::GetString("ShakeToggle"), "false");
     EXPECT_TRUE(AudioManager::Instance()->canAudio);
     EXPECT_FALSE(Panel()->isShake) << "no vibration in the first two seconds";
+    const size_t mark = Mark();
+    BrevantUtility::SendShakeEvent("70");
+    EXPECT_TRUE(Requests(mark).empty());
     advance(2);
     EXPECT_TRUE(Panel()->isShake);
+    BrevantUtility::SendShakeEvent("70");
+    EXPECT_EQ(Requests(mark), (std::vector<std::string>{"Vibrate 70"}));
 }
 
 TEST_F(SettingPanelTest, StoredSwitchesAreAppliedWhenTheGameStarts) {

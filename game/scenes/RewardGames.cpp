@@ -1,0 +1,147 @@
+#include "game/scenes/RewardGames.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/rewards/ContinuousClickPanel.h"
+#include "game/rewards/HbBtn.h"
+#include "game/rewards/PrizeBanner.h"
+#include "game/rewards/PrizePanel.h"
+#include "game/rewards/RedItem.h"
+#include "game/rewards/RedRainPanel.h"
+#include "game/scenes/RewardSprites.h"
+#include "game/scenes/RewardWheel.h"
+#include "game/scenes/RewardWidgets.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::TextAnchor;
+using engine::Transform;
+using engine::Vec2;
+using W = RewardWidgets;
+
+namespace {
+
+constexpr Color kGold = Color::Hex(0xFFD66B);
+constexpr Color kOutline = Color::Hex(0x3A1A0A);
+constexpr Color kTicker = Color::Hex(0x26304D);
+constexpr Color kBadge = Color::Hex(0xFF8A3D);
+
+constexpr const char* kEnvelopeTemplate = "Prefabs/RedItem";
+
+// Under the HUD's top band (300 high), left of the held ball and the target: the entry buttons.
+constexpr Vec2 kButtonSize{120, 120};
+constexpr Vec2 kWheelButton{36, -312};
+constexpr Vec2 kRainButton{190, -312};
+// The ticker lies along the top band's lower edge, short of the pause button at the right.
+constexpr float kTickerWidth = 880;
+// The rain covers the HUD and everything on it, under the windows (pause, settings).
+constexpr int kRainOrder = 5;
+
+engine::Text* Outlined(engine::Text* text, float width = 1) {
+    text->effect = engine::Text::Effect::Outline;
+    text->effectColor = kOutline;
+    text->effectDistance = {width, -width};
+    return text;
+}
+
+// A round entry button on the HUD with its caption below; returns the caption.
+engine::Text* EntryButton(const std::string& name, Transform* hud, Vec2 at, const char* sprite, const std::string& caption,
+                          engine::Button*& button) {
+    RectTransform* rect = W::Box(name, hud, {0, 1}, at, kButtonSize);
+    W::Picture(rect, sprite, Color::white(), true)->preserveAspect = true;
+    button = rect->gameObject()->AddComponent<engine::Button>();
+    return Outlined(W::Caption("Caption", rect->transform(), {0, -84}, {180, 44}, caption, 28, kGold, true));
+}
+
+// The winner ticker: one line in view inside its masked frame, which says the lines are invented.
+void BuildTicker(Transform* hud) {
+    RectTransform* frame = W::Box("PrizeBanner", hud, {0, 1}, {36, -244}, {kTickerWidth, 52});
+    W::Picture(frame, "panel_bg", kTicker);
+    RectTransform* badge = W::Centred("Simulated", frame->transform(), {-kTickerWidth / 2 + 74, 0}, {136, 40});
+    W::Picture(badge, "panel_bg", kBadge);
+    W::Label(W::Stretch("Label", badge->transform()), "模拟播报", 24, Color::white(), true);
+    RectTransform* lines = W::Centred("Lines", frame->transform(), {80, 0}, {kTickerWidth - 180, 52});
+    lines->gameObject()->AddComponent<engine::RectMask2D>();
+    auto* banner = frame->gameObject()->AddComponent<PrizeBanner>();
+    banner->contentText = W::Caption("ContentText", lines->transform(), {0, 0}, {kTickerWidth - 180, 52}, "", 30, Color::white(), false,
+                                     TextAnchor::MiddleLeft);
+    banner->contentText_2 = W::Caption("ContentText_2", lines->transform(), {0, -PrizeBanner::LINE_HEIGHT}, {kTickerWidth - 180, 52}, "",
+                                       30, Color::white(), false, TextAnchor::MiddleLeft);
+}
+
+GameObject* BuildEnvelope() {
+    RectTransform* rect = RectTransform::Create("RedItem", nullptr);
+    rect->SetSizeDelta({130, 170});
+    W::Picture(rect, RewardSprites::ENVELOPE, Color::white(), true)->preserveAspect = true;
+    rect->gameObject()->AddComponent<engine::Button>();
+    auto* item = rect->gameObject()->AddComponent<RedItem>();
+    RectTransform* fx = W::Centred("Fx", rect->transform(), {0, 0}, {240, 240});
+    W::Picture(fx, "spark", kGold);
+    item->fx = fx->gameObject();
+    item->fx->SetActive(false);
+    return rect->gameObject();
+}
+
+GameObject* BigText(const std::string& name, Transform* panel, const std::string& text, int size) {
+    engine::Text* label = Outlined(W::Caption(name, panel, {0, 120}, {1000, 360}, text, size, kGold, true), 5);
+    label->gameObject()->SetActive(false);
+    return label->gameObject();
+}
+
+RedRainPanel* BuildRain() {
+    Transform* canvas = engine::Canvas::Create("RedRainCanvas", kRainOrder)->transform();
+    GameObject* panel = W::DimPanel("RedRainPanel", canvas, 0.45f);
+    auto* rain = panel->AddComponent<RedRainPanel>();
+    rain->obj = kEnvelopeTemplate;
+    RectTransform* intro = W::Centred("StartImgs", panel->transform(), {0, 120}, {1000, 400});
+    Outlined(W::Caption("Title", intro->transform(), {0, 60}, {1000, 160}, "红包雨来袭！", 110, kGold, true), 4);
+    Outlined(W::Caption("Hint", intro->transform(), {0, -80}, {1000, 80}, "点击飘落的红包", 48, Color::white(), true), 2);
+    rain->startImgs = intro->gameObject();
+    rain->startImgs->SetActive(false);
+    rain->numbers = {BigText("Number1", panel->transform(), "1", 300), BigText("Number2", panel->transform(), "2", 300),
+                     BigText("Number3", panel->transform(), "3", 300), BigText("NumberGo", panel->transform(), "开抢！", 180)};
+    return rain;
+}
+
+}  // namespace
+
+void BuildRewardGames() {
+    RewardSprites::Register();
+    engine::Resources::Register(kEnvelopeTemplate, BuildEnvelope);
+    RegisterPrizeTemplates();
+    GameObject* hud = GameObject::Find("GamePanel");
+    GameObject* popups = GameObject::Find("GamePanel/Panels");
+    if (!hud || !popups) {
+        engine::LogError("reward games: the HUD canvas \"GamePanel\" with its \"Panels\" is not built; no wheel, rain or ticker");
+        return;
+    }
+    Transform* h = hud->transform();
+    // Our pieces of the HUD lie under its pop-up panels.
+    const int popupsAt = popups->transform()->GetSiblingIndex();
+
+    BuildTicker(h);
+    engine::Button* wheelButton = nullptr;
+    EntryButton("PrizeBtn", h, kWheelButton, RewardSprites::WHEEL, "幸运转盘", wheelButton);
+    engine::Button* rainButton = nullptr;
+    engine::Text* rainLabel = EntryButton("HbBtn", h, kRainButton, RewardSprites::ENVELOPE, HbBtn::READY_TEXT, rainButton);
+    for (const char* name : {"PrizeBanner", "PrizeBtn", "HbBtn"})
+        h->Find(name)->SetSiblingIndex(popupsAt);
+
+    PrizePanel* wheel = BuildPrizePanel(popups->transform());
+    wheelButton->onClick.Subscribe([wheel] { wheel->SetActive(true); });
+
+    RedRainPanel* rain = BuildRain();
+    auto* entry = rainButton->gameObject()->AddComponent<HbBtn>();
+    entry->redRainPanel = rain;
+    entry->GameCountTimeText = rainLabel;
+
+    GameObject::Create("ContinuousClickPanel")->AddComponent<ContinuousClickPanel>();
+}
