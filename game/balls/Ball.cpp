@@ -24,6 +24,8 @@
 #include "game/gameflow/ItemSpawner.h"
 #include "game/host/BrevantUtility.h"
 #include "game/rewards/GamePanel.h"
+#include "game/rewards/SuperHB.h"
+#include "game/rewards/SuperPanel.h"
 #include "game/shell/AudioManager.h"
 
 using engine::Vec3;
@@ -236,6 +238,9 @@ void Ball::MergeRewards() {
         date->highestScore = date->score;
         engine::Prefs::SetInt("HighestScore", date->highestScore);
     }
+    // Every scoring merge is a step of the super red envelope's merge tasks (button and panel).
+    if (SuperHB* super = SuperHB::instance.Get()) super->BallCountAdd();
+    if (SuperPanel* tasks = SuperPanel::instance.Get()) tasks->AddTaskValue(0);
     if (hud->ADconfig != 0 && manager->adCount != 0 && manager->adCount % hud->ADconfig == 0) {
         StartCoroutine(RedEnvelopeCue());
         engine::LogInfo("展示红包!!!!");

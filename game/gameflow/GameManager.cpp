@@ -21,6 +21,8 @@
 #include "game/gameflow/MoneyText.h"
 #include "game/host/BrevantUtility.h"
 #include "game/rewards/GamePanel.h"
+#include "game/rewards/SuperHB.h"
+#include "game/rewards/SuperPanel.h"
 #include "game/shell/SettingPanel.h"
 #include "game/shell/WindowManager.h"
 
@@ -160,7 +162,15 @@ void GameManager::MoneyCallback(const std::string& curtotal) {
     curremtMony = bonusAmount;
     if (hud && hud->w_MoneyTxt) hud->w_MoneyTxt->text = TwoDecimals(curremtMony);
     if (hud && hud->addMoney) hud->addMoney->text = ToolsMath::FloatText(changeMoney);
-    // The super red-envelope tasks count watched videos from here once they are in the game.
+    // The super red envelope counts the credits that came with a watched video.
+    SuperHB* super = SuperHB::instance.Get();
+    if (super) super->JudgeTask();
+    if (super && super->taskBIsCom && change->watched && super->hasSendB) {
+        super->adClikCount += 1;
+        Prefs::SetInt("AdCount", super->adClikCount);
+    }
+    if (change->watched)
+        if (SuperPanel* tasks = SuperPanel::instance.Get()) tasks->AddTaskValue(2);
     if (!isTips) return HongBaoCountTween();
     if (changeMoney == 0) return;  // isTips waits for the next credit
     BrevantUtility::SendMessageToAnroid("loadCardAd");

@@ -18,6 +18,7 @@
 #include "game/gameflow/GameManager.h"
 #include "game/gameflow/ItemSpawner.h"
 #include "game/host/BrevantUtility.h"
+#include "game/rewards/WithdrawalPanel.h"
 #include "game/rewards/WithdrawalPanel_Fake.h"
 #include "game/shell/AudioManager.h"
 
@@ -199,8 +200,10 @@ void GamePanel::OpenSettingpanel() {
 }
 
 void GamePanel::OnWithdrawalClick() {
-    // Without the host the button belongs to the real cash-out panel, which is not in the game yet.
-    if (!BrevantUtility::isAd) return;
+    if (!BrevantUtility::isAd) {
+        if (WithdrawalPanel* panel = WithdrawalPanel::instance.Get()) panel->SetActive(true);
+        return;
+    }
     BrevantUtility::SendMessageToAnroid("customerEvent", "tixian");
     if (w_MoneyTxt && moneyTxt) w_MoneyTxt->text = moneyTxt->text;
     if (::WithdrawalPanel_Fake* panel = WithdrawalPanel_Fake) panel->SetActive(true);

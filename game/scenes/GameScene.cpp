@@ -19,6 +19,7 @@
 #include "game/gameflow/ItemSpawner.h"
 #include "game/host/WebGetJson.h"
 #include "game/rewards/ScreenControll.h"
+#include "game/scenes/CashoutPanels.h"
 #include "game/scenes/GameHud.h"
 #include "game/scenes/RewardGames.h"
 #include "game/scenes/ShellObjects.h"
@@ -181,6 +182,7 @@ void BuildGameScene() {
     manager->obTtargetText = hud.dialogs.obTtargetText;
     hud.screen->fram = fram;
     BuildRewardGames();
+    BuildCashoutPanels();
 
     // Opened straight into the game (--scene, tests), the scene makes the shell it lacks.
     BuildShellObjects();
