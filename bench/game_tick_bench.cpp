@@ -1,0 +1,441 @@
+// The full game tick against the engine's physics-only tick of the same bodies: a box holding 60
+// resting balls of mixed numbers.
+//   game     the Game scene, headless (null backend, no host, a quiet remote document, in-memory
+//            prefs), its 60 balls restored from a saved field ("ItemRoot") laid out so that no two
+//            equal balls touch, the next ball held at the drop point as the player sees it between
+//            drops. Nothing is drawn (the null backend has no render step).
+//   physics  the same 60 bodies — positions, rotations, radii, masses, gravity scales, drags,
+//            materials and sleep modes read from the settled game — as plain objects with a
+//            Rigidbody2D and a CircleCollider2D and nothing else, between the game box's own
+//            static box colliders.
+// Two pairs: "asleep", the balls as the game leaves them (they may sleep, and a settled pile
+// does), and "awake", the same pile with sleeping turned off on all 60 in both scenes, as while a
+// drop keeps the pile awake: the contacts then step and report stays on every fixed step.
+// A scene is settled first: at least kSettleSeconds, then until every ball has rested for a whole
+// second (asleep, or slower than kRestingSpeed where sleeping is off). Both are timed through
+// Engine::Frame(1/60); a frame runs whatever fixed steps of 0.02 s fall in it, so the 600 frames
+// of a repetition hold exactly 500 steps. Each case reports the median time per frame and per
+// fixed step over its repetitions, the touching contacts, the balls resting, and the heap
+// allocations per steady-state frame over all its timed frames (counted by the operator new
+// below); a game repetition that ends with other than 60 balls in the box is an error. The last
+// lines print a RESULT row per case and the game/physics ratio of each pair.
+//   game_tick_bench --callgrind=game|physics[:awake]  one settled scene whose timed frames alone
+//   run in TimedFrames, for `valgrind --tool=callgrind --toggle-collect='*TimedFrames*'`.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/backend/null/NullBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/LocalClock.h"
+#include "engine/platform/NativeHost.h"
+#include "engine/platform/Prefs.h"
+#include "game/balls/Ball.h"
+#include "game/foundation/AppSettings.h"
+#include "game/gameflow/InputListener.h"
+#include "game/gameflow/ItemRoot.h"
+#include "game/gameflow/ItemSpawner.h"
+#include "game/host/BrevantUtility.h"
+#include "game/host/WebGetJson.h"
+#include "game/scenes/GameContent.h"
+
+// Every heap allocation of the process goes through here and is counted.
+namespace {
+size_t g_allocations = 0;
+void* Allocate(size_t size) noexcept {
+    ++g_allocations;
+    return std::malloc(size ? size : 1);
+}
+void* AllocateOrThrow(size_t size) {
+    if (void* p = Allocate(size)) return p;
+    throw std::bad_alloc();
+}
+void* AllocateAligned(size_t size, std::align_val_t align) {
+    ++g_allocations;
+    const size_t a = static_cast<size_t>(align);
+    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+void* operator new(size_t size) { return AllocateOrThrow(size); }
+void* operator new[](size_t size) { return AllocateOrThrow(size); }
+void* operator new(size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new[](size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new(size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void* operator new[](size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete[](void* p, size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace engine;
+
+constexpr int kBalls = 60;
+constexpr double kFrame = 1.0 / 60;
+constexpr int kFramesPerSecond = 60;
+constexpr int kSettleSeconds = 6;
+constexpr int kSettleLimitSeconds = 60;
+constexpr float kRestingSpeed = 0.01f;  // m/s: Box2D's own linear sleep tolerance
+constexpr int kTimedFrames = 600;       // 10 s of play: 500 fixed steps of 0.02 s
+constexpr int kRepetitions = 15;
+constexpr uint64_t kSeed = 20240601;
+constexpr const char* kQuietConfig = R"({"config":0,"adicon":30,"redpackball":0,"levelInterval":20})";
+
+// The saved field: seven columns, rows 0.62 apart from the floor up, every other row nudged 0.05
+// to the right, numbered (column + 2 × row) mod 8 over 2 … 256. The closest two balls of one
+// number start a row and two columns apart (1.39), more than twice the largest ball's diameter
+// (0.77), and the pile settles with no merge.
+ItemRoot SavedField() {
+    constexpr uint32_t kKinds[] = {2, 4, 8, 16, 32, 64, 128, 256};
+    constexpr int kColumns = 7;
+    constexpr float kSpacing = 0.62f;
+    constexpr float kNudge = 0.05f;
+    constexpr float kLeft = -2.45f + 0.3f;   // the box's inside starts at x = -2.45
+    constexpr float kBottom = -4.2f + 0.3f;  // its floor's top is at y = -4.2
+    ItemRoot root;
+    for (int n = 0; n < kBalls; ++n) {
+        const int column = n % kColumns, row = n / kColumns;
+        Items item;
+        item.criteria = static_cast<int32_t>(kKinds[(column + 2 * row) % 8]);
+        item.posx = kLeft + kSpacing * static_cast<float>(column) + (row % 2 ? kNudge : 0.f);
+        item.posy = kBottom + kSpacing * static_cast<float>(row);
+        root.itemPos.push_back(item);
+    }
+    return root;
+}
+
+// One ball of the settled game, as the physics-only scene rebuilds it.
+struct BodySpec {
+    Vec2 position;
+    float rotation = 0, radius = 0, mass = 1, gravityScale = 1, drag = 0, angularDrag = 0;
+    RigidbodySleepMode2D sleepMode = RigidbodySleepMode2D::StartAwake;
+    PhysicsMaterial2D material;
+};
+struct WallSpec {
+    Vec2 center, size;
+};
+struct FieldSpec {
+    std::vector<BodySpec> balls;
+    std::vector<WallSpec> walls;
+};
+
+struct Sample {
+    int balls = 0;
+    int resting = 0;
+    int contacts = 0;
+};
+
+float Speed(Vec2 v) { return std::hypot(v.x, v.y); }
+
+bool Resting(const Rigidbody2D* body) {
+    if (body->IsSleeping()) return true;
+    return body->sleepMode() == RigidbodySleepMode2D::NeverSleep && Speed(body->velocity()) < kRestingSpeed;
+}
+
+Sample InspectBodies(const std::vector<Rigidbody2D*>& bodies) {
+    Sample s;
+    s.contacts = Physics2D::contactCount();
+    for (const Rigidbody2D* body : bodies) {
+        ++s.balls;
+        s.resting += Resting(body);
+    }
+    return s;
+}
+
+// A scene under the clock: its ball bodies, and the frames that settle it.
+class Scene {
+public:
+    virtual ~Scene() = default;
+    virtual std::vector<Rigidbody2D*> Bodies() const = 0;
+    Sample Inspect() const { return InspectBodies(Bodies()); }
+    double settledSeconds() const { return _settledFrames * kFrame; }
+
+protected:
+    // A copied pile starts without the history of its contacts and may creep for a while.
+    void Settle() {
+        int restingFrames = 0;
+        while (_settledFrames < kSettleLimitSeconds * kFramesPerSecond) {
+            Engine::Frame(kFrame);
+            ++_settledFrames;
+            const Sample s = Inspect();
+            restingFrames = s.resting == s.balls ? restingFrames + 1 : 0;
+            if (_settledFrames >= kSettleSeconds * kFramesPerSecond && restingFrames >= kFramesPerSecond) break;
+        }
+    }
+
+private:
+    int _settledFrames = 0;
+};
+
+class GameScene : public Scene {
+public:
+    explicit GameScene(bool awake) {
+        Engine::Init();
+        Random::InitState(kSeed);
+        _dataDir = std::filesystem::temp_directory_path() / ("pellix-gamebench-" + std::to_string(::getpid()));
+        const std::filesystem::path config = _dataDir / ("remote" + std::string(WebGetJson::CONFIG_PATH));
+        std::filesystem::create_directories(config.parent_path());
+        std::ofstream(config, std::ios::binary) << kQuietConfig;
+        LocalClock::Fix({2024, 3, 5, 9, 7, 30});
+        AppSettings& settings = AppSettings::Current();
+        _savedSettings = settings;
+        settings.hostMode = "none";
+        settings.remoteConfigBaseUrl = "file://" + (_dataDir / "remote").string();
+        BrevantUtility::isAd = false;
+        Prefs::DeleteAll();  // in memory: no store is opened
+        Prefs::SetString("ItemRoot", SavedField().ToJson());
+        RegisterGameContent();
+        SceneManager::LoadSceneNow(SceneManager::BuildIndexOf("Game"));
+        Settle();
+        if (!awake) return;
+        for (Rigidbody2D* body : Bodies()) body->SetSleepMode(RigidbodySleepMode2D::NeverSleep);
+        Settle();
+    }
+    ~GameScene() override {
+        Engine::Shutdown();
+        InputListener::OnPress.Clear();
+        InputListener::OnDrag.Clear();
+        InputListener::OnRelease.Clear();
+        NativeHost::UnregisterAll();
+        Prefs::DeleteAll();
+        LocalClock::UseSystem();
+        AppSettings::Current() = _savedSettings;
+        std::filesystem::remove_all(_dataDir);
+    }
+
+    // The balls lying in the box: under the spawner's parent, the held one left out.
+    std::vector<Ball*> FieldBalls() const {
+        const ItemSpawner* spawner = ItemSpawner::Instance();
+        std::vector<Ball*> balls;
+        for (Transform* child : spawner->parent->children()) {
+            GameObject* object = child->gameObject();
+            Ball* ball = object->GetComponent<Ball>();
+            if (ball && object->activeInHierarchy() && object != spawner->newBall.Get()) balls.push_back(ball);
+        }
+        return balls;
+    }
+
+    std::vector<Rigidbody2D*> Bodies() const override {
+        std::vector<Rigidbody2D*> bodies;
+        for (Ball* ball : FieldBalls()) bodies.push_back(ball->collisionHandler->myBody);
+        return bodies;
+    }
+
+    FieldSpec Field() const {
+        FieldSpec field;
+        for (Ball* ball : FieldBalls()) {
+            const Rigidbody2D* body = ball->collisionHandler->myBody;
+            const auto* circle = ball->Picture()->gameObject()->GetComponent<CircleCollider2D>();
+            const Vec3 scale = ball->Picture()->lossyScale();
+            BodySpec b;
+            b.position = body->position();
+            b.rotation = body->rotation();
+            b.radius = circle->radius() * std::max(std::fabs(scale.x), std::fabs(scale.y));
+            b.mass = body->mass();
+            b.gravityScale = body->gravityScale();
+            b.drag = body->drag();
+            b.angularDrag = body->angularDrag();
+            b.sleepMode = body->sleepMode();
+            b.material = circle->sharedMaterial();
+            field.balls.push_back(b);
+        }
+        for (const BoxCollider2D* box : GameObject::Find("Fram/Frames")->GetComponents<BoxCollider2D>()) {
+            const Rect r = box->bounds();
+            field.walls.push_back({r.center(), {r.width, r.height}});
+        }
+        return field;
+    }
+
+private:
+    std::filesystem::path _dataDir;
+    AppSettings _savedSettings;
+};
+
+class PhysicsScene : public Scene {
+public:
+    explicit PhysicsScene(const FieldSpec& field) {
+        Engine::Init();
+        for (const WallSpec& w : field.walls) {
+            GameObject* wall = GameObject::Create("Frames");
+            wall->transform()->SetPosition({w.center.x, w.center.y, 0});
+            wall->AddComponent<BoxCollider2D>()->SetSize(w.size);
+        }
+        for (const BodySpec& b : field.balls) {
+            GameObject* ball = GameObject::Create("Ball");
+            ball->transform()->SetPosition({b.position.x, b.position.y, 0});
+            ball->transform()->SetEulerZ(b.rotation);
+            auto* body = ball->AddComponent<Rigidbody2D>();
+            body->SetMass(b.mass);
+            body->SetGravityScale(b.gravityScale);
+            body->SetDrag(b.drag);
+            body->SetAngularDrag(b.angularDrag);
+            body->SetSleepMode(b.sleepMode);
+            auto* circle = ball->AddComponent<CircleCollider2D>();
+            circle->SetRadius(b.radius);
+            circle->SetSharedMaterial(b.material);
+            _bodies.push_back(body);
+        }
+        Settle();
+    }
+    ~PhysicsScene() override { Engine::Shutdown(); }
+
+    std::vector<Rigidbody2D*> Bodies() const override { return _bodies; }
+
+private:
+    std::vector<Rigidbody2D*> _bodies;
+};
+
+// The timed part, alone in its function so callgrind can count just it.
+[[gnu::noinline]] void TimedFrames() {
+    for (int i = 0; i < kTimedFrames; ++i) Engine::Frame(kFrame);
+}
+
+size_t g_steps = 0;  // fixed steps run, counted around the physics world's step
+
+void CountSteps() {
+    FrameHooks& hooks = Engine::hooks();
+    hooks.physicsStep = [step = std::move(hooks.physicsStep)](float seconds) {
+        ++g_steps;
+        step(seconds);
+    };
+}
+
+struct Outcome {
+    std::vector<double> secondsPerFrame, secondsPerStep;
+    size_t allocations = 0;
+    double settledSeconds = 0;
+    Sample after;
+};
+
+// One scene at a time lives in the engine; the physics copy of a pile is read from its game.
+std::unique_ptr<Scene> g_scene;
+std::string g_sceneKey;
+std::map<bool, FieldSpec> g_fields;     // by awake
+std::map<std::string, Outcome> g_outcomes;  // by "game/asleep" …
+
+std::string Key(bool game, bool awake) { return std::string(game ? "game" : "physics") + (awake ? "/awake" : "/asleep"); }
+
+Scene& Use(bool game, bool awake) {
+    const std::string key = Key(game, awake);
+    if (g_sceneKey == key) return *g_scene;
+    g_scene.reset();
+    if (game || !g_fields.count(awake)) {
+        auto scene = std::make_unique<GameScene>(awake);
+        g_fields[awake] = scene->Field();
+        g_scene = std::move(scene);
+    }
+    if (!game) {
+        g_scene.reset();
+        g_scene = std::make_unique<PhysicsScene>(g_fields[awake]);
+    }
+    CountSteps();
+    g_sceneKey = key;
+    return *g_scene;
+}
+
+void BM_Tick(benchmark::State& state, bool game, bool awake) {
+    Scene& scene = Use(game, awake);
+    Outcome& outcome = g_outcomes[Key(game, awake)];
+    outcome.settledSeconds = scene.settledSeconds();
+    for (auto _ : state) {
+        const size_t allocations = g_allocations, steps = g_steps;
+        const auto start = std::chrono::steady_clock::now();
+        TimedFrames();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        outcome.allocations += g_allocations - allocations;
+        state.SetIterationTime(seconds / kTimedFrames);
+        outcome.secondsPerFrame.push_back(seconds / kTimedFrames);
+        outcome.secondsPerStep.push_back(seconds / static_cast<double>(std::max<size_t>(1, g_steps - steps)));
+    }
+    outcome.after = scene.Inspect();
+    if (outcome.after.balls != kBalls) state.SkipWithError("the box no longer holds 60 balls: a merge happened");
+    state.counters["balls"] = outcome.after.balls;
+    state.counters["resting"] = outcome.after.resting;
+    state.counters["contacts"] = outcome.after.contacts;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void PrintResults() {
+    for (const auto& [key, o] : g_outcomes) {
+        const double frame = Median(o.secondsPerFrame);
+        const double frames = static_cast<double>(o.secondsPerFrame.size() * kTimedFrames);
+        std::printf("RESULT case=%s reps=%zu median_frame_us=%.2f median_step_us=%.2f balls=%d resting=%d contacts=%d "
+                    "allocs_per_frame=%.4f settled_s=%.1f\n",
+                    key.c_str(), o.secondsPerFrame.size(), frame * 1e6, Median(o.secondsPerStep) * 1e6,
+                    o.after.balls, o.after.resting, o.after.contacts, frames > 0 ? o.allocations / frames : 0,
+                    o.settledSeconds);
+    }
+    for (const char* pile : {"asleep", "awake"}) {
+        const auto game = g_outcomes.find(std::string("game/") + pile);
+        const auto physics = g_outcomes.find(std::string("physics/") + pile);
+        if (game == g_outcomes.end() || physics == g_outcomes.end()) continue;
+        const double base = Median(physics->second.secondsPerFrame);
+        if (base > 0) std::printf("RESULT ratio pile=%s game/physics=%.2f\n", pile, Median(game->second.secondsPerFrame) / base);
+    }
+}
+
+int Callgrind(const std::string& which) {
+    const bool awake = which.ends_with(":awake");
+    const bool game = which.starts_with("game");
+    Scene& scene = Use(game, awake);
+    const size_t steps = g_steps;
+    TimedFrames();
+    const Sample s = scene.Inspect();
+    std::printf("RESULT callgrind=%s frames=%d steps=%zu balls=%d resting=%d contacts=%d\n", Key(game, awake).c_str(),
+                kTimedFrames, g_steps - steps, s.balls, s.resting, s.contacts);
+    g_scene.reset();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    NullBackend backend;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.starts_with("--callgrind=")) return Callgrind(arg.substr(12));
+    }
+    benchmark::Initialize(&argc, argv);
+    for (bool awake : {false, true}) {
+        const char* pile = awake ? "awake" : "asleep";
+        benchmark::RegisterBenchmark((std::string("Game_tick_60_balls_") + pile).c_str(), BM_Tick, true, awake)
+            ->UseManualTime()->Iterations(1)->Repetitions(kRepetitions)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("Physics_tick_60_balls_") + pile).c_str(), BM_Tick, false, awake)
+            ->UseManualTime()->Iterations(1)->Repetitions(kRepetitions)->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_scene.reset();
+    PrintResults();
+    return 0;
+}
