@@ -14,7 +14,10 @@ GameObject::GameObject(std::string name) : _name(std::move(name)) {
 
 GameObject::~GameObject() {
     // Components go in reverse order of attachment; the Transform (first) goes last.
-    while (!_components.empty()) _components.pop_back();
+    while (!_components.empty()) {
+        _lookups.clear();
+        _components.pop_back();
+    }
 }
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
@@ -31,6 +34,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_gameObject = this;
     _components.push_back(std::move(component));
+    _lookups.clear();
     Lifecycle::ComponentAttached(this, raw);
 }
 

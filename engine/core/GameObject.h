@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Lifecycle.h"
@@ -47,10 +48,25 @@ public:
         Attach(std::move(component));
         return raw;
     }
+    // Lookups are remembered per type until a component comes or goes: contact handlers ask
+    // the other ball for its item on every physics step.
     template <class T> T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& hit : _lookups)
+            if (hit.type == type && (!hit.component || !hit.component->IsPendingDestroy()))
+                return static_cast<T*>(hit.result);
+        T* found = nullptr;
+        Component* owner = nullptr;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsPendingDestroy()) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsPendingDestroy()) {
+                found = t;
+                owner = c.get();
+                break;
+            }
+        if (_lookups.size() >= kMaxLookups) _lookups.clear();
+        std::erase_if(_lookups, [type](const Lookup& l) { return l.type == type; });
+        _lookups.push_back({type, found, owner});
+        return found;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
@@ -89,6 +105,13 @@ private:
     Scene* _scene = nullptr;
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
+    struct Lookup {
+        const std::type_info* type;
+        void* result;          // the component as the type asked for, or nullptr
+        Component* component;  // the same component, to notice it is being destroyed
+    };
+    static constexpr size_t kMaxLookups = 8;
+    mutable std::vector<Lookup> _lookups;
 };
 
 template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {

@@ -211,6 +211,7 @@ void Lifecycle::DestroyComponentNow(Component* component) {
             list.erase(list.begin() + static_cast<long>(i));
             break;
         }
+    owner->_lookups.clear();
 }
 
 void Lifecycle::DestroyNow(GameObject* object) {
