@@ -41,7 +41,7 @@ constexpr Vec2 kButtonSize{120, 120};
 constexpr Vec2 kWheelButton{36, -312};
 constexpr Vec2 kRainButton{190, -312};
 // The ticker lies along the top band's lower edge, short of the pause button at the right.
-constexpr float kTickerWidth = 880;
+constexpr float kTickerWidth = 880, kTickerHeight = 46;
 // The rain covers the HUD and everything on it, under the windows (pause, settings).
 constexpr int kRainOrder = 5;
 
@@ -63,18 +63,20 @@ engine::Text* EntryButton(const std::string& name, Transform* hud, Vec2 at, cons
 
 // The winner ticker: one line in view inside its masked frame, which says the lines are invented.
 void BuildTicker(Transform* hud) {
-    RectTransform* frame = W::Box("PrizeBanner", hud, {0, 1}, {36, -244}, {kTickerWidth, 52});
+    RectTransform* frame = W::Box("PrizeBanner", hud, {0, 1}, {36, -252}, {kTickerWidth, kTickerHeight});
     W::Picture(frame, "panel_bg", kTicker);
-    RectTransform* badge = W::Centred("Simulated", frame->transform(), {-kTickerWidth / 2 + 74, 0}, {136, 40});
+    RectTransform* badge = W::Centred("Simulated", frame->transform(), {-kTickerWidth / 2 + 72, 0}, {132, 36});
     W::Picture(badge, "panel_bg", kBadge);
-    W::Label(W::Stretch("Label", badge->transform()), "模拟播报", 24, Color::white(), true);
-    RectTransform* lines = W::Centred("Lines", frame->transform(), {80, 0}, {kTickerWidth - 180, 52});
+    W::Label(W::Stretch("Label", badge->transform()), "模拟播报", 22, Color::white(), true);
+    const Vec2 lineSize{kTickerWidth - 180, kTickerHeight};
+    RectTransform* lines = W::Centred("Lines", frame->transform(), {80, 0}, lineSize);
     lines->gameObject()->AddComponent<engine::RectMask2D>();
     auto* banner = frame->gameObject()->AddComponent<PrizeBanner>();
-    banner->contentText = W::Caption("ContentText", lines->transform(), {0, 0}, {kTickerWidth - 180, 52}, "", 30, Color::white(), false,
-                                     TextAnchor::MiddleLeft);
-    banner->contentText_2 = W::Caption("ContentText_2", lines->transform(), {0, -PrizeBanner::LINE_HEIGHT}, {kTickerWidth - 180, 52}, "",
-                                       30, Color::white(), false, TextAnchor::MiddleLeft);
+    const auto line = [&](const char* name, float y) {
+        return W::Caption(name, lines->transform(), {0, y}, lineSize, "", 28, Color::white(), false, TextAnchor::MiddleLeft);
+    };
+    banner->contentText = line("ContentText", 0);
+    banner->contentText_2 = line("ContentText_2", -PrizeBanner::LINE_HEIGHT);
 }
 
 GameObject* BuildEnvelope() {

@@ -208,7 +208,8 @@ PrizePanel* BuildPrizePanel(Transform* container) {
     fly->phoneItem = kPhoneTemplate;
     wheel->moneyFly = fly;
 
-    RectTransform* card = W::Centred("Card", root->transform(), {0, 40}, kCardSize);
+    // Below the top band's edge, where the pause button sits.
+    RectTransform* card = W::Centred("Card", root->transform(), {0, -60}, kCardSize);
     W::Picture(card, "panel_bg", kCard);
     Transform* c = card->transform();
     Title(c, 745, "幸运转盘", kGold);
