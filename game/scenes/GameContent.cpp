@@ -3,8 +3,8 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UiSprites.h"
 #include "game/balls/SceneIndexes.h"
-#include "game/rewards/CashOutSprites.h"
 #include "game/scenes/BallTemplates.h"
+#include "game/scenes/CashoutSprites.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/LogoScene.h"
 #include "game/scenes/MenuScene.h"
@@ -14,7 +14,7 @@ void RegisterGameContent() {
     // The scenes are built in one batch, before any canvas wakes: the UI pictures must be there.
     engine::UiSprites::Register();
     RegisterBallTemplates();
-    CashOutSprites::Register();
+    CashoutSprites::Register();
     WindowTemplates::Register();
     // The logo scene makes the shell's lasting objects (loader, cover, windows' canvas, audio).
     engine::SceneManager::Register(static_cast<int>(Constants::SceneIndexes::AppStart), "AppStart", BuildLogoScene);

@@ -10,12 +10,12 @@
 #include "engine/ui/Toggle.h"
 #include "game/balls/BallSprites.h"
 #include "game/foundation/AppSettings.h"
-#include "game/rewards/CashOutSprites.h"
 #include "game/rewards/FontGradient.h"
 #include "game/rewards/GamePanel.h"
 #include "game/rewards/GetHbPanel.h"
 #include "game/rewards/ObtainTipsPanel.h"
 #include "game/rewards/WithdrawalPanel_Fake.h"
+#include "game/scenes/CashoutSprites.h"
 #include "game/scenes/HudWidgets.h"
 
 using engine::Color;
@@ -54,9 +54,9 @@ GameObject* BuildOffer(Transform* container) {
     Title(card, 340, "恭喜获得现金红包");
     RectTransform* envelope = Box("Envelope", card, kCentre, {0, 40}, {420, 420});
     Picture(envelope, BallSprites::HB_MARKER);
-    offer->openBtn = MakeButton("OpenBtn", card, {0, 40}, {190, 190}, "開", Color::Hex(0xF2B53A), 96);
+    offer->openBtn = MakeButton("HbOpenBtn", card, {0, 40}, {190, 190}, "开", Color::Hex(0xF2B53A), 96);
     TextBox("Hint", card, kCentre, {0, -260}, {780, 60}, "观看视频领取红包，直接存入余额", 36, kInk, TextAnchor::MiddleCenter);
-    offer->closerBtn = CloseCross("CloserBtn", card, 900);
+    offer->closerBtn = CloseCross("HbCloserBtn", card, 900);
     return panel;
 }
 
@@ -96,8 +96,8 @@ void BuildFakeCashOut(Transform* container, GamePanel* hud) {
                               TextAnchor::MiddleCenter, true);
     hud->w_UserId = TextBox("W_UserId", card, kCentre, {0, 280}, {780, 50}, "ID:", 32, kQuiet, TextAnchor::MiddleCenter);
 
-    fake->sp[0] = engine::Sprites::Get(CashOutSprites::AMOUNT_FRAME);
-    fake->sp[1] = engine::Sprites::Get(CashOutSprites::AMOUNT_FRAME_ON);
+    fake->sp[0] = engine::Sprites::Get(CashoutSprites::AMOUNT);
+    fake->sp[1] = engine::Sprites::Get(CashoutSprites::AMOUNT_ON);
     const char* amounts[] = {"0.3元", "20元", "50元", "100元"};
     for (int i = 0; i < 4; ++i) {
         const Vec2 at{i % 2 == 0 ? -190.f : 190.f, i < 2 ? 140.f : -20.f};

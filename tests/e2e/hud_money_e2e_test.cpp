@@ -162,7 +162,7 @@ TEST(HudMoneyE2E, ATakenRedEnvelopeOfferIsCreditedShownFlownAndRolledAndTheLedge
     run.Store({{"ItemRoot", OneEight()}});
     const std::string script =
         R"([{"at":1.2,"press":[540,700]},{"at":1.3,"release":true},)" + DumpAt(3.3, run, "offer") + "," +
-        ClickAt(3.4, "OpenBtn") + "," + DumpAt(4.6, run, "credited") + "," + ClickAt(5.2, "HostCardAdOverlay/Close") +
+        ClickAt(3.4, "HbOpenBtn") + "," + DumpAt(4.6, run, "credited") + "," + ClickAt(5.2, "HostCardAdOverlay/Close") +
         "," + ClickAt(5.3, "ObtainCloseBtn") + "," + DumpAt(5.4, run, "flying") + "," + DumpAt(9.5, run, "rolled") + "]";
     const PellixRun result = run.Play(script, 9.6);
     ASSERT_EQ(result.exitCode, 0) << result.output;
@@ -205,7 +205,7 @@ TEST(HudMoneyE2E, ADeclinedOfferBringsTheCompensationEnvelopeWhoseCreditTheLedge
     run.Store({{"ItemRoot", OneEight()}});
     const std::string script =
         R"([{"at":1.2,"press":[540,700]},{"at":1.3,"release":true},)" + DumpAt(3.3, run, "offer") + "," +
-        ClickAt(6.5, "CloserBtn") + "," + DumpAt(7.5, run, "compensation") + "," + ClickAt(7.6, "HBCallBackBall") +
+        ClickAt(6.5, "HbCloserBtn") + "," + DumpAt(7.5, run, "compensation") + "," + ClickAt(7.6, "HBCallBackBall") +
         "," + DumpAt(8.8, run, "credited") + "," + ClickAt(8.9, "ObtainCloseBtn") + "," + DumpAt(13, run, "rolled") + "]";
     const PellixRun result = run.Play(script, 13.1);
     ASSERT_EQ(result.exitCode, 0) << result.output;

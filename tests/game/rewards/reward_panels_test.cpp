@@ -47,7 +47,7 @@ TEST_F(RewardPanelsTest, TakingTheOfferAsksForTheRedEnvelopeVideoAndAwaitsTheCre
     StartWithHost();
     OpenOffer();
     const size_t mark = Mark();
-    ASSERT_TRUE(Click("OpenBtn"));
+    ASSERT_TRUE(Click("HbOpenBtn"));
     EXPECT_FALSE(Shown(manager()->getHbPanel));
     EXPECT_TRUE(manager()->isTips);
     EXPECT_EQ(Requests(mark), (std::vector<std::string>{"startHBVideo true"}));
@@ -58,7 +58,7 @@ TEST_F(RewardPanelsTest, DecliningTheOfferLeadsToTheCompensationEnvelope) {
     OpenOffer();
     advance(3.1);
     const size_t mark = Mark();
-    ASSERT_TRUE(Click("CloserBtn"));
+    ASSERT_TRUE(Click("HbCloserBtn"));
     EXPECT_FALSE(Shown(manager()->getHbPanel));
     EXPECT_EQ(Requests(mark), (std::vector<std::string>{"closeEvent", "isHbAvailable"}));
     advance(0.9);
@@ -70,7 +70,7 @@ TEST_F(RewardPanelsTest, WithoutAHostTheOfferOnlyClosesAndAsksNothing) {
     advance(0.1);
     OpenOffer();
     size_t mark = Mark();
-    ASSERT_TRUE(Click("OpenBtn"));
+    ASSERT_TRUE(Click("HbOpenBtn"));
     EXPECT_FALSE(Shown(manager()->getHbPanel));
     EXPECT_FALSE(manager()->isTips);
     EXPECT_TRUE(Requests(mark).empty());
@@ -78,7 +78,7 @@ TEST_F(RewardPanelsTest, WithoutAHostTheOfferOnlyClosesAndAsksNothing) {
     OpenOffer();
     advance(3.1);
     mark = Mark();
-    ASSERT_TRUE(Click("CloserBtn"));
+    ASSERT_TRUE(Click("HbCloserBtn"));
     EXPECT_FALSE(Shown(manager()->getHbPanel));
     EXPECT_EQ(Requests(mark), (std::vector<std::string>{"isHbAvailable"})) << "the compensation path still asks";
     advance(1);

@@ -41,6 +41,8 @@ protected:
         EXPECT_EQ(marked, lit) << "mark and picture agree on amount " << i;
         return marked && lit;
     }
+    // By path: the cash-out panel of the game has widgets of the same names.
+    static bool Press(const std::string& name) { return Click("GamePanel/Panels/WithdrawalPanel_Fake/Card/" + name); }
     std::string Toast() const { return Shown(manager()->tipWindow) ? manager()->tipText->text : ""; }
     size_t _mark = 0;
 };
@@ -57,7 +59,7 @@ TEST_F(WithdrawalFakeTest, ItSaysWhatItIsAndShowsTheBalanceAndTheFirstAmount) {
 }
 
 TEST_F(WithdrawalFakeTest, PickingAnAmountSelectsThatOneOnly) {
-    ASSERT_TRUE(Click("MoneyBtn2"));
+    ASSERT_TRUE(Press("MoneyBtn2"));
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Selected(i), i == 2) << i;
     Panel()->MoneyClick(7);  // no such amount: the choice stays
     EXPECT_TRUE(Selected(2));
@@ -65,15 +67,15 @@ TEST_F(WithdrawalFakeTest, PickingAnAmountSelectsThatOneOnly) {
 
 TEST_F(WithdrawalFakeTest, TheCashOutButtonOnlyEverSaysTheBalanceIsShort) {
     EXPECT_FALSE(Panel()->tiXianBtn->IsInteractable()) << "not before consent";
-    ASSERT_TRUE(Click("ConsentToggle"));
+    ASSERT_TRUE(Press("ConsentToggle"));
     for (const char* amount : {"MoneyBtn0", "MoneyBtn1", "MoneyBtn3"}) {
-        ASSERT_TRUE(Click(amount));
-        ASSERT_TRUE(Click("TiXianBtn"));
+        ASSERT_TRUE(Press(amount));
+        ASSERT_TRUE(Press("TiXianBtn"));
         EXPECT_EQ(Toast(), "余额不足，请继续合成球获得红包") << amount;
     }
-    ASSERT_TRUE(Click("RecordBtn"));
+    ASSERT_TRUE(Press("RecordBtn"));
     EXPECT_EQ(Toast(), "无提现记录");
-    ASSERT_TRUE(Click("ConsentToggle"));
+    ASSERT_TRUE(Press("ConsentToggle"));
     EXPECT_FALSE(Panel()->tiXianBtn->IsInteractable());
     EXPECT_TRUE(Requests(_mark).empty()) << "the panel never asks the host for anything";
 }
@@ -81,12 +83,12 @@ TEST_F(WithdrawalFakeTest, TheCashOutButtonOnlyEverSaysTheBalanceIsShort) {
 TEST_F(WithdrawalFakeTest, ItsDocumentLinksAndCloseButton) {
     std::vector<std::string> opened;
     engine::Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
-    ASSERT_TRUE(Click("UserAgreementLink"));
-    ASSERT_TRUE(Click("PrivacyPolicyLink"));
+    ASSERT_TRUE(Press("UserAgreementLink"));
+    ASSERT_TRUE(Press("PrivacyPolicyLink"));
     EXPECT_EQ(opened, (std::vector<std::string>{AppSettings::Current().userAgreementUrl,
                                                 AppSettings::Current().privacyPolicyUrl}));
     EXPECT_FALSE(manager()->canPressed);
-    ASSERT_TRUE(Click("FakeCloseBtn"));
+    ASSERT_TRUE(Press("FakeCloseBtn"));
     EXPECT_FALSE(Shown(Panel()));
     EXPECT_TRUE(manager()->canPressed);
 }
