@@ -19,6 +19,7 @@
 #include "game/rewards/MoneyFly.h"
 #include "game/rewards/Prize_HbProgress.h"
 #include "game/rewards/Prize_PhoneProgress.h"
+#include "game/rewards/SuperPanel.h"
 
 using engine::Prefs;
 
@@ -88,7 +89,7 @@ void PrizePanel::VideoCallback(const std::string& str) {
         return;
     }
     if (str == "suss") {
-        if (addTaskValue) addTaskValue(2);
+        if (SuperPanel* tasks = SuperPanel::instance.Get()) tasks->AddTaskValue(2);
         BrevantUtility::SendMessageToAnroid("initVideo", gameObject()->name());
         BrevantUtility::SendMessageToAnroid("completeVideo");
     }

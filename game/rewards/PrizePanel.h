@@ -10,12 +10,12 @@
 //   is stored under the panel's object name + "ClickCount", the day under + "Day".
 // - The tables keep both bars below 100: at cash 90 no cash grade is drawn, at phone 95 no
 //   phone grade, and the largest steps (10 and 5) are smaller than what is left at those points.
+// - A spin behind a watched video is also a step of the super red-envelope panel's video task.
 // - A spin is paid exactly once: a start asked for while one is playing, or after the day's
 //   tenth, is refused.
 // - The walk never lights a slot outside `rewardList`, whatever `targetIndex` holds.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -81,10 +81,6 @@ public:
     int32_t playerDay = 0;
     int32_t random = 0;  // the grade drawn
     int32_t index = 0;   // the slot lit last
-
-    // A watched video's spin counts one step of the super red-envelope panel's video task
-    // (task 2). That panel installs this hook; until it exists the step goes nowhere.
-    static inline std::function<void(int32_t)> addTaskValue;
 
     void Awake() override;
     void OnEnable() override;

@@ -23,6 +23,8 @@
 #include "game/rewards/PrizePanel.h"
 #include "game/rewards/Prize_HbProgress.h"
 #include "game/rewards/Prize_PhoneProgress.h"
+#include "game/rewards/SuperPanel.h"
+#include "game/rewards/TaskItem.h"
 #include "game/scenes/RewardWheel.h"
 #include "support/EngineFixture.h"
 #include "support/GameFixture.h"
@@ -131,9 +133,10 @@ TEST_F(PrizeTablesTest, AStopOutsideTheSlotsStillEndsTheWalkOnASlot) {
 
 class PrizePanelTest : public GameFixture {
 protected:
-    void TearDown() override {
-        PrizePanel::addTaskValue = nullptr;
-        GameFixture::TearDown();
+    // The super red-envelope chain worked up to its video task (five videos in the scene).
+    static TaskItem& VideoTask() {
+        SuperPanel::instance->taskIndex = 2;
+        return SuperPanel::instance->taskItems.totalTask[2];
     }
     PrizePanel* wheel() const {
         engine::Transform* at = hud()->transform()->Find("Panels/PrizePanel");
@@ -166,10 +169,9 @@ Holdings Now(const PrizePanel* wheel) {
 
 TEST_F(PrizePanelTest, ADayHasTwoFreeSpinsEightBehindAVideoAndNoEleventhAndEachSpinPaysItsSlot) {
     UseScriptedHost(kVideosWatched);
-    std::vector<int32_t> taskSteps;
-    PrizePanel::addTaskValue = [&taskSteps](int32_t task) { taskSteps.push_back(task); };
     StartGame();
     advance(1.1);
+    const TaskItem& videoTask = VideoTask();
     Open();
     EXPECT_FALSE(manager()->canPressed) << "no drops while the wheel is open";
     EXPECT_EQ(Count("customerEvent", "iPhone"), 1);
@@ -214,7 +216,8 @@ TEST_F(PrizePanelTest, ADayHasTwoFreeSpinsEightBehindAVideoAndNoEleventhAndEachS
     EXPECT_EQ(Count("showVideo"), videos);
     EXPECT_EQ(Count("customerEvent", "choujiang"), 10);
     EXPECT_EQ(Count("completeVideo"), 8);
-    EXPECT_EQ(taskSteps, std::vector<int32_t>(8, 2)) << "each watched video is a step of the video task";
+    EXPECT_EQ(videoTask.needCount, 5) << "each watched video is a step of the video task, up to its five";
+    EXPECT_TRUE(SuperPanel::instance->isTask);
 
     ASSERT_TRUE(UiAutomation::Click("PrizeCloseBtn"));
     advance(0.1);
@@ -240,10 +243,9 @@ TEST_F(PrizePanelTest, AVideoSpinThatIsNotReadyAsksAgainAndOneNotWatchedSpinsUnr
     Prefs::SetInt("PrizePanelDay", 5);
     Prefs::SetInt("PrizePanelClickCount", 2);
     UseScriptedHost(R"({"isCarpPlayable":"no","showVideo":{"method":"VideoCallback","arg":"closed","after":0.5}})");
-    int taskSteps = 0;
-    PrizePanel::addTaskValue = [&taskSteps](int32_t) { ++taskSteps; };
     StartGame();
     advance(1.1);
+    const TaskItem& videoTask = VideoTask();
     Open();
     const int preloads = Count("initVideo", "PrizePanel");
     ASSERT_TRUE(UiAutomation::Click("StartBtn"));
@@ -260,7 +262,7 @@ TEST_F(PrizePanelTest, AVideoSpinThatIsNotReadyAsksAgainAndOneNotWatchedSpinsUnr
     wheel()->VideoCallback("suss");
     EXPECT_EQ(wheel()->clickCount, 3) << "no second start while the spin plays";
     EXPECT_EQ(Count("completeVideo"), 0);
-    EXPECT_EQ(taskSteps, 0);
+    EXPECT_EQ(videoTask.needCount, 0);
 
 }
 
