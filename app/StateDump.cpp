@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/BallDump.h"
+#include "app/CashoutDump.h"
 #include "app/HudDump.h"
 #include "app/RewardGamesDump.h"
 #include "app/SceneLoadLog.h"
@@ -107,6 +108,7 @@ Json BuildStateDump() {
     dump.Set("moneyTxt", hud && hud->moneyTxt ? Json(hud->moneyTxt->text) : Json());
     dump.Set("rewardGames", RewardGamesJson());
     dump.Set("hud", HudJson());
+    dump.Set("cashout", CashoutJson());
     dump.Set("prefs", Prefs());
     dump.Set("hostRequests", HostRequests());
     return dump;

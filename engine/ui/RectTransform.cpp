@@ -138,6 +138,9 @@ void RectTransform::GetWorldCorners(Vec3 (&corners)[4]) const {
 }
 
 bool RectTransform::ContainsWorldPoint(Vec2 world) const {
+    // A rectangle scaled flat (a panel hidden at scale 0) covers no point.
+    const Vec3 scale = transform()->lossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     const Vec3 local = transform()->InverseTransformPoint({world.x, world.y, transform()->position().z});
     return rect().Contains(local.xy());
 }

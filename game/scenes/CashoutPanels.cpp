@@ -39,7 +39,7 @@ void AmountButtons(Transform* card, WithdrawalPanel* panel) {
     panel->sp[0] = engine::Sprites::Get(CashoutSprites::AMOUNT);
     panel->sp[1] = engine::Sprites::Get(CashoutSprites::AMOUNT_ON);
     for (int i = 0; i < 3; ++i) {
-        RectTransform* rect = Centred("Amount" + std::to_string(i), card, {-300.f + 300.f * i, kAmountsY}, {260, 150});
+        RectTransform* rect = Centred("WithdrawalAmount" + std::to_string(i), card, {-300.f + 300.f * i, kAmountsY}, {260, 150});
         Picture(rect, CashoutSprites::AMOUNT, Color::white(), true);
         auto* button = rect->gameObject()->AddComponent<engine::Button>();
         Label(Stretch("Label", rect->transform()), kAmounts[i], 56, kDeepRed, TextAnchor::MiddleCenter, true);
@@ -79,13 +79,13 @@ void TaskArea(Transform* card, WithdrawalPanel* panel) {
 
 // Consent with the two document links, and the cash-out button that it unlocks.
 void CashOutRow(Transform* card, WithdrawalPanel* panel) {
-    panel->toggle = CheckBox("Consent", card, {-400, -90});
+    panel->toggle = CheckBox("WithdrawalConsent", card, {-400, -90});
     TextAt("ConsentText", card, {-230, -90}, {280, 60}, "我已阅读并同意", 32, kInk, TextAnchor::MiddleLeft);
-    engine::Button* agreement = TextButton("UserAgreementBtn", card, {40, -90}, {220, 64}, "《用户协议》", kQuiet, 30);
-    engine::Button* privacy = TextButton("PrivacyPolicyBtn", card, {280, -90}, {220, 64}, "《隐私政策》", kQuiet, 30);
+    engine::Button* agreement = TextButton("WithdrawalAgreementBtn", card, {40, -90}, {220, 64}, "《用户协议》", kQuiet, 30);
+    engine::Button* privacy = TextButton("WithdrawalPrivacyBtn", card, {280, -90}, {220, 64}, "《隐私政策》", kQuiet, 30);
     agreement->onClick.Subscribe([panel] { panel->TextBtnClick(1); });
     privacy->onClick.Subscribe([panel] { panel->TextBtnClick(0); });
-    panel->tiXianBtn = TextButton("TiXianBtn", card, {0, -240}, {600, 140}, "立即提现", kRed, 56);
+    panel->tiXianBtn = TextButton("WithdrawalTiXianBtn", card, {0, -240}, {600, 140}, "立即提现", kRed, 56);
 }
 
 void RecordWindow(Transform* panelRoot, WithdrawalPanel* panel) {
@@ -140,9 +140,9 @@ WithdrawalPanel* BuildWithdrawalPanel(Transform* container) {
     TaskArea(card, panel);
     CashOutRow(card, panel);
 
-    panel->recordBtn = TextButton("RecordBtn", card, {-200, -420}, {320, 110}, "提现记录", Color::Hex(0xF08A4B), 40);
+    panel->recordBtn = TextButton("WithdrawalRecordBtn", card, {-200, -420}, {320, 110}, "提现记录", Color::Hex(0xF08A4B), 40);
     panel->recordBtn->onClick.Subscribe([panel] { panel->TiXianRecord(); });
-    engine::Button* addressBtn = TextButton("AddressBtn", card, {200, -420}, {320, 110}, "收货地址", Color::Hex(0xF08A4B), 40);
+    engine::Button* addressBtn = TextButton("WithdrawalAddressBtn", card, {200, -420}, {320, 110}, "收货地址", Color::Hex(0xF08A4B), 40);
 
     panel->tip = TextAt("Tip", card, {0, -580}, {900, 120},
                         "提现说明：新人专享0.3元需连续签到2天，每人限提现1次；其他金额暂不可提现。", 30, kQuiet)
@@ -183,7 +183,9 @@ void BuildCashoutPanels() {
     WithdrawalPanel* withdrawal = BuildWithdrawalPanel(container->transform());
     SuperPanel* super = BuildSuperPanel(container->transform());
 
-    const int under = container->transform()->GetSiblingIndex();
+    // The entries lie under every pop-up of the HUD, as the other reward buttons do.
+    Transform* popups = h->Find("Panels");
+    const int under = (popups ? popups : container->transform())->GetSiblingIndex();
     HudEntry("SignInEntry", h, kSignInEntry, CashoutSprites::CALENDAR, "签到提现")->onClick.Subscribe([withdrawal] { withdrawal->SetActive(true); });
     HudEntry("SuperPanelEntry", h, kTasksEntry, CashoutSprites::ENVELOPE, "红包任务")->onClick.Subscribe([super] { super->SetActive(true); });
     BuildSuperHB(h, kSuperHbButton);

@@ -105,7 +105,7 @@ SuperPanel* BuildSuperPanel(Transform* container) {
     TextButton("SuperCloseBtn", card, {410, 740}, {100, 100}, "×", kQuiet, 60)->onClick.Subscribe([panel] {
         panel->SetActive(false);
     });
-    engine::Button* rulesBtn = TextButton("RulesBtn", card, {-370, 740}, {180, 80}, "活动规则", kQuiet, 30);
+    engine::Button* rulesBtn = TextButton("SuperRulesBtn", card, {-370, 740}, {180, 80}, "活动规则", kQuiet, 30);
 
     RectTransform* envelope = Centred("Envelope", card, {0, 480}, {240, 300});
     Picture(envelope, CashoutSprites::ENVELOPE, Color::white(), false);
@@ -117,7 +117,7 @@ SuperPanel* BuildSuperPanel(Transform* container) {
     panel->taskImg->type = engine::Image::Type::Filled;
     panel->taskImg->SetFillAmount(0);
 
-    panel->receiveBtn = TextButton("ReceiveBtn", card, {0, 40}, {480, 140}, "领取超级红包", kRed, 50);
+    panel->receiveBtn = TextButton("SuperReceiveBtn", card, {0, 40}, {480, 140}, "领取超级红包", kRed, 50);
     panel->receiveBtn->gameObject()->AddComponent<engine::Animator>()->amplitude = 0.06f;
     panel->receiveBtn->gameObject()->GetComponent<engine::Animator>()->SetEnabled(false);
     panel->sp[0] = engine::Sprites::Get(CashoutSprites::BADGE);

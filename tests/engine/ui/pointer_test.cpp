@@ -81,6 +81,17 @@ TEST_F(Pointer, RaycastFindsTheTopWidgetAndPassesThroughNonBlockingGroups) {
     EXPECT_EQ(hitOf({400, 1580}), nullptr);
 }
 
+// A panel hidden by scaling it to 0 takes the pointer nowhere, its centre included.
+TEST_F(Pointer, AWidgetScaledFlatIsNotHit) {
+    Button* flat = Widget("flat", canvas->transform(), {540, 1080});
+    flat->transform()->SetLocalScale({0, 0, 0});
+    EXPECT_EQ(EventSystem::RaycastTop({540, 1080}), nullptr);
+    flat->transform()->SetLocalScale({1, 0, 1});
+    EXPECT_EQ(EventSystem::RaycastTop({540, 1080}), nullptr);
+    flat->transform()->SetLocalScale({1, 1, 1});
+    EXPECT_EQ(EventSystem::HandlerFor(EventSystem::RaycastTop({540, 1080})), flat);
+}
+
 TEST_F(Pointer, IsPointerOverUIObjectFollowsThePointer) {
     Widget("button", canvas->transform(), {540, 1080});
     Input::InjectPointerMove({540, 1080});

@@ -49,7 +49,8 @@ TEST_F(HostBridgeTest, WithoutAHostOnlyTheOpeningIsSentAndNothingIsAsked) {
     StartGame();
     Frame();
     EXPECT_FALSE(BrevantUtility::isAd);
-    EXPECT_EQ(FirstRequests(2), (Requests{{"openGame", std::nullopt}}));
+    // The cash-out panel preloads its video whether or not a host is there; nothing is asked.
+    EXPECT_EQ(FirstRequests(3), (Requests{{"openGame", std::nullopt}, {"initVideo", "WithdrawalPanel"}}));
     EXPECT_EQ(manager()->userId, "");
     EXPECT_EQ(hud()->moneyTxt->text, "0");
 }
