@@ -199,9 +199,10 @@ void ContactTracker::Send(uint32_t index, Event event) {
         if (!ca || !cb) return;
     }
     if (event == Event::Stay) {
+        // Sleeping pairs get no stay; asking that first spares building the receiver lists.
+        if (!r.fixtureA->GetBody()->IsAwake() && !r.fixtureB->GetBody()->IsAwake()) return;
         const unsigned wanted = ca->ContactReceivers(_pass).callbacks | cb->ContactReceivers(_pass).callbacks;
         if (!(wanted & callback)) return;
-        if (!r.fixtureA->GetBody()->IsAwake() && !r.fixtureB->GetBody()->IsAwake()) return;
     }
     const Ref<Collider2D> a = r.a, b = r.b;
     if (!SendToSide(ca, cb, index, callback)) {

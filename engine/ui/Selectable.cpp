@@ -7,10 +7,10 @@ namespace engine {
 
 bool Selectable::IsInteractable() const {
     if (!interactable || !isActiveAndEnabled()) return false;
+    // Runs for every widget every frame; the object's remembered lookups keep it cheap.
     for (Transform* t = transform(); t; t = t->parent())
-        for (auto& c : t->gameObject()->components())
-            if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->enabled() && !group->interactable)
-                return false;
+        if (auto* group = t->gameObject()->GetComponent<CanvasGroup>(); group && group->enabled() && !group->interactable)
+            return false;
     return true;
 }
 
