@@ -122,7 +122,7 @@ GameHud BuildGameHud(engine::Vec3 targetLabelAt, float cameraSize) {
     BuildPanels(panels->transform(), hud);
     built.dialogs = BuildRewardDialogs(panels->transform(), hud);
     BuildMoneyFlight(root, hud);
-    built.settingPanel = BuildSettingPanel(root, hud);
+    built.settingPanel = BuildSettingPanel(hud);
 
     RectTransform* toast = Box("Toast", root, kCentre, {0, -200}, {820, 120});
     Fill(toast, "panel_bg", kToast, false);

@@ -43,7 +43,7 @@ engine::Button* TextLink(const std::string& name, Transform* parent, Vec2 positi
     RectTransform* rect = Box(name, parent, kCentre, position, size);
     rect->gameObject()->AddComponent<engine::Image>()->color = Color::clear();
     auto* button = rect->gameObject()->AddComponent<engine::Button>();
-    Label(Stretch("Label", rect->transform()), text, 32, kLink);
+    Label(Stretch("Label", rect->transform()), text, 28, kLink);
     return button;
 }
 
@@ -113,10 +113,10 @@ void BuildFakeCashOut(Transform* container, GamePanel* hud) {
         mark->gameObject()->SetActive(false);
     }
 
-    fake->toggle = MakeToggle("ConsentToggle", card, {-330, -170});
-    TextBox("Consent", card, kCentre, {-120, -170}, {260, 60}, "我已阅读并同意", 30, kInk, TextAnchor::MiddleLeft);
-    fake->docBtns[1] = TextLink("UserAgreementLink", card, {90, -170}, {160, 60}, "《用户协议》");
-    fake->docBtns[0] = TextLink("PrivacyPolicyLink", card, {260, -170}, {160, 60}, "《隐私政策》");
+    fake->toggle = MakeToggle("ConsentToggle", card, {-345, -170});
+    TextBox("Consent", card, kCentre, {-160, -170}, {220, 60}, "我已阅读并同意", 30, kInk, TextAnchor::MiddleLeft);
+    fake->docBtns[1] = TextLink("UserAgreementLink", card, {140, -170}, {185, 60}, "《用户协议》");
+    fake->docBtns[0] = TextLink("PrivacyPolicyLink", card, {330, -170}, {185, 60}, "《隐私政策》");
     fake->userAgreementUrl = AppSettings::Current().userAgreementUrl;
     fake->privacyPolicyUrl = AppSettings::Current().privacyPolicyUrl;
 

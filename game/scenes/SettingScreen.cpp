@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -19,6 +20,8 @@ using namespace HudWidgets;
 namespace {
 
 constexpr engine::Vec2 kHidden{0, -2400};  // a screen below, out of sight and out of reach
+// Over the whole game screen and whatever the reward features add to the HUD, under the windows.
+constexpr int kSettingOrder = 6;
 
 RectTransform* Parked(const std::string& name, Transform* canvas) {
     RectTransform* rect = Stretch(name, canvas);
@@ -33,7 +36,8 @@ engine::Toggle* SwitchRow(Transform* card, const std::string& name, float y, con
 
 }  // namespace
 
-engine::GameObject* BuildSettingPanel(Transform* canvas, GamePanel* hud) {
+engine::GameObject* BuildSettingPanel(GamePanel* hud) {
+    Transform* canvas = engine::Canvas::Create("SettingCanvas", kSettingOrder)->transform();
     Transform* hidePos = Parked("SettingHidePos", canvas)->transform();
     RectTransform* root = Parked("SettingPanel", canvas);
     Fill(root, "square", kDim);
