@@ -14,6 +14,7 @@ constexpr const char* kSchema =
     "amount_fen INTEGER NOT NULL CHECK(amount_fen <> 0), balance_fen INTEGER NOT NULL, "
     "video INTEGER NOT NULL CHECK(video IN (0, 1))) STRICT;"
     "CREATE INDEX IF NOT EXISTS ledger_day ON ledger(day);"
+    "CREATE INDEX IF NOT EXISTS ledger_source ON ledger(source, day);"
     "CREATE TABLE IF NOT EXISTS account(uid TEXT NOT NULL) STRICT;";
 
 }  // namespace

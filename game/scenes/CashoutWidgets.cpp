@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/scenes/CashoutSprites.h"
@@ -90,11 +91,15 @@ engine::InputField* Field(const std::string& name, Transform* parent, Vec2 posit
     RectTransform* shown = Stretch("Text", rect->transform());
     shown->SetOffsetMin({24, 0});
     shown->SetOffsetMax({-24, 0});
-    field->textComponent = Label(shown, "", 40, kInk, engine::TextAnchor::MiddleLeft);
+    // One line: a long text runs on past the box's edge, which clips it.
+    rect->gameObject()->AddComponent<engine::RectMask2D>();
+    engine::Text* text = Label(shown, "", 36, kInk, engine::TextAnchor::MiddleLeft);
+    text->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    field->textComponent = text;
     RectTransform* hint = Stretch("Placeholder", rect->transform());
     hint->SetOffsetMin({24, 0});
     hint->SetOffsetMax({-24, 0});
-    field->placeholder = Label(hint, placeholder, 40, kQuiet, engine::TextAnchor::MiddleLeft);
+    field->placeholder = Label(hint, placeholder, 36, kQuiet, engine::TextAnchor::MiddleLeft);
     return field;
 }
 

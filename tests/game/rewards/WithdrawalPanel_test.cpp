@@ -111,7 +111,9 @@ TEST_F(WithdrawalPanelTest, TaskRecordsSwitchTheViews) {
         EXPECT_EQ(Prefs::GetString("WithdrawalPanelIsReceiveState"), c.state);
         EXPECT_EQ(Shown(panel->taskBg), c.taskArea);
         EXPECT_EQ(Shown(panel->tixianBg), c.readyArea);
-        if (c.taskArea) EXPECT_EQ(Shown(panel->singInBtn), c.signInShown);
+        if (c.taskArea) {
+            EXPECT_EQ(Shown(panel->singInBtn), c.signInShown);
+        }
         EXPECT_TRUE(Selected(c.selected));
         EXPECT_EQ(panel->tipText->text, c.tip);
         if (c.content) {
