@@ -1,5 +1,7 @@
 #include "game/scenes/CashoutWidgets.h"
 
+#include "game/scenes/UiBuild.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -17,46 +19,24 @@ using engine::Vec2;
 namespace CashoutWidgets {
 
 RectTransform* Centred(const std::string& name, Transform* parent, Vec2 position, Vec2 size) {
-    return Anchored(name, parent, {0.5f, 0.5f}, position, size);
+    return UiBuild::Centred(name, parent, position, size);
 }
 
 RectTransform* Anchored(const std::string& name, Transform* parent, Vec2 anchor, Vec2 position, Vec2 size) {
-    RectTransform* rect = RectTransform::Create(name, parent);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
+    return UiBuild::Box(name, parent, anchor, position, size);
 }
 
 RectTransform* Stretch(const std::string& name, Transform* parent) {
-    RectTransform* rect = RectTransform::Create(name, parent);
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    return rect;
+    return UiBuild::Stretch(name, parent);
 }
 
 engine::Image* Picture(RectTransform* rect, const char* sprite, engine::Color color, bool catchesPointer) {
-    auto* image = rect->gameObject()->AddComponent<engine::Image>();
-    image->sprite = engine::Sprites::Get(sprite);
-    image->type = image->sprite && image->sprite->borderLeft > 0 ? engine::Image::Type::Sliced
-                                                                  : engine::Image::Type::Simple;
-    image->color = color;
-    image->raycastTarget = catchesPointer;
-    return image;
+    return UiBuild::Picture(rect, sprite, color, catchesPointer);
 }
 
 engine::Text* Label(RectTransform* rect, const std::string& text, int size, engine::Color color,
                     engine::TextAnchor alignment, bool bold) {
-    auto* label = rect->gameObject()->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = size;
-    label->color = color;
-    label->alignment = alignment;
-    label->bold = bold;
-    label->raycastTarget = false;
-    return label;
+    return UiBuild::Label(rect, text, size, color, alignment, bold);
 }
 
 engine::Text* TextAt(const std::string& name, Transform* parent, Vec2 position, Vec2 size, const std::string& text,

@@ -1,5 +1,7 @@
 #include "game/scenes/HudWidgets.h"
 
+#include "game/scenes/UiBuild.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,41 +17,20 @@ using engine::Vec2;
 namespace HudWidgets {
 
 RectTransform* Box(const std::string& name, Transform* parent, Vec2 anchor, Vec2 position, Vec2 size) {
-    RectTransform* rect = RectTransform::Create(name, parent);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
+    return UiBuild::Box(name, parent, anchor, position, size);
 }
 
 RectTransform* Stretch(const std::string& name, Transform* parent) {
-    RectTransform* rect = RectTransform::Create(name, parent);
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    return rect;
+    return UiBuild::Stretch(name, parent);
 }
 
 engine::Image* Fill(RectTransform* rect, const char* sprite, Color color, bool catchesPointer) {
-    auto* image = rect->gameObject()->AddComponent<engine::Image>();
-    image->sprite = engine::Sprites::Get(sprite);
-    image->type = engine::Image::Type::Sliced;
-    image->color = color;
-    image->raycastTarget = catchesPointer;
-    return image;
+    return UiBuild::Picture(rect, sprite, color, catchesPointer);
 }
 
 engine::Text* Label(RectTransform* rect, const std::string& text, int size, Color color, TextAnchor alignment,
                     bool bold) {
-    auto* label = rect->gameObject()->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = size;
-    label->color = color;
-    label->alignment = alignment;
-    label->bold = bold;
-    label->raycastTarget = false;
-    return label;
+    return UiBuild::Label(rect, text, size, color, alignment, bold);
 }
 
 engine::Text* TextBox(const std::string& name, Transform* parent, Vec2 anchor, Vec2 position, Vec2 size,

@@ -1,5 +1,7 @@
 #include "game/scenes/RewardWidgets.h"
 
+#include "game/scenes/UiBuild.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -12,46 +14,25 @@ using engine::Vec2;
 
 RectTransform* RewardWidgets::Box(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position,
                                   Vec2 size) {
-    RectTransform* rect = RectTransform::Create(name, parent);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
+    return UiBuild::Box(name, parent, anchor, position, size);
 }
 
 RectTransform* RewardWidgets::Centred(const std::string& name, engine::Transform* parent, Vec2 position, Vec2 size) {
-    return Box(name, parent, {0.5f, 0.5f}, position, size);
+    return UiBuild::Centred(name, parent, position, size);
 }
 
 RectTransform* RewardWidgets::Stretch(const std::string& name, engine::Transform* parent) {
-    RectTransform* rect = RectTransform::Create(name, parent);
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    return rect;
+    return UiBuild::Stretch(name, parent);
 }
 
 engine::Image* RewardWidgets::Picture(RectTransform* rect, const std::string& sprite, engine::Color color,
                                       bool catchesPointer) {
-    auto* image = rect->gameObject()->AddComponent<engine::Image>();
-    image->sprite = engine::Sprites::Get(sprite);
-    if (image->sprite && image->sprite->borderLeft > 0) image->type = engine::Image::Type::Sliced;
-    image->color = color;
-    image->raycastTarget = catchesPointer;
-    return image;
+    return UiBuild::Picture(rect, sprite, color, catchesPointer);
 }
 
 engine::Text* RewardWidgets::Label(RectTransform* rect, const std::string& text, int size, engine::Color color, bool bold,
                                    engine::TextAnchor alignment) {
-    auto* label = rect->gameObject()->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = size;
-    label->color = color;
-    label->bold = bold;
-    label->alignment = alignment;
-    label->raycastTarget = false;
-    return label;
+    return UiBuild::Label(rect, text, size, color, alignment, bold);
 }
 
 engine::Text* RewardWidgets::Caption(const std::string& name, engine::Transform* parent, Vec2 position, Vec2 size,

@@ -57,7 +57,8 @@ VW=$((WIDTH < HEIGHT / 2 ? WIDTH : HEIGHT / 2)); VH=$((VW * 2))
 OX=$(((WIDTH - VW) / 2)); OY=$(((HEIGHT - VH) / 2))
 px() { echo $((OX + $1 * VW / 1080)); }
 py() { echo $((OY + $1 * VH / 2160)); }
-sleep 1
+# Input opens a second after the scene starts; a loaded machine starts it late, so wait well past it.
+sleep 3
 xdotool mousemove --window "$WID" "$(px 540)" "$(py 700)" mousedown 1
 for x in 590 640 690 740; do sleep 0.1; xdotool mousemove --window "$WID" "$(px $x)" "$(py 700)"; done
 sleep 0.3
