@@ -63,7 +63,7 @@ engine::Text* EntryButton(const std::string& name, Transform* hud, Vec2 at, cons
 
 // The winner ticker: one line in view inside its masked frame, which says the lines are invented.
 void BuildTicker(Transform* hud) {
-    RectTransform* frame = W::Box("PrizeBanner", hud, {0, 1}, {36, -252}, {kTickerWidth, kTickerHeight});
+    RectTransform* frame = W::Box("PrizeBanner", hud, {0, 1}, {36, -262}, {kTickerWidth, kTickerHeight});
     W::Picture(frame, "panel_bg", kTicker);
     RectTransform* badge = W::Centred("Simulated", frame->transform(), {-kTickerWidth / 2 + 72, 0}, {132, 36});
     W::Picture(badge, "panel_bg", kBadge);
