@@ -49,7 +49,9 @@ TEST_F(HudTest, EachBoosterShowsItsCountOrItsRefillButton) {
         EXPECT_EQ(Shown(hud()->colorballAdBtn), c.colour <= 0) << c.colour;
         EXPECT_EQ(Shown(hud()->t10BallNum), c.t10 > 0) << c.t10;
         EXPECT_EQ(Shown(hud()->t10ballAdBtn), c.t10 <= 0) << c.t10;
-        if (c.colour > 0) EXPECT_EQ(hud()->colorBallNum->text, std::to_string(c.colour));
+        if (c.colour > 0) {
+            EXPECT_EQ(hud()->colorBallNum->text, std::to_string(c.colour));
+        }
         EXPECT_EQ(Requests(mark), std::vector<std::string>(c.initVideos, "initVideo GamePanel")) << c.colour << "/" << c.t10;
     }
 }
