@@ -16,11 +16,12 @@
 // Engine::Frame(1/60); a frame runs whatever fixed steps of 0.02 s fall in it, so the 600 frames
 // of a repetition hold exactly 500 steps. Each case reports the median time per frame and per
 // fixed step over its repetitions, the touching contacts, the balls resting, and the heap
-// allocations per steady-state frame over all its timed frames (counted by the operator new
-// below); a game repetition that ends with other than 60 balls in the box is an error. The last
+// allocations per steady-state frame over all its timed frames (counted by
+// bench/support/AllocationCounter); a game repetition that ends with other than 60 balls in the box is an error. The last
 // lines print a RESULT row per case and the game/physics ratio of each pair.
 //   game_tick_bench --callgrind=game|physics[:awake]  one settled scene whose timed frames alone
 //   run in TimedFrames, for `valgrind --tool=callgrind --toggle-collect='*TimedFrames*'`.
+#include "bench/support/AllocationCounter.h"
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -59,38 +60,6 @@
 #include "game/host/WebGetJson.h"
 #include "game/scenes/GameContent.h"
 
-// Every heap allocation of the process goes through here and is counted.
-namespace {
-size_t g_allocations = 0;
-void* Allocate(size_t size) noexcept {
-    ++g_allocations;
-    return std::malloc(size ? size : 1);
-}
-void* AllocateOrThrow(size_t size) {
-    if (void* p = Allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* AllocateAligned(size_t size, std::align_val_t align) {
-    ++g_allocations;
-    const size_t a = static_cast<size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-void* operator new(size_t size) { return AllocateOrThrow(size); }
-void* operator new[](size_t size) { return AllocateOrThrow(size); }
-void* operator new(size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new(size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void* operator new[](size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -364,11 +333,11 @@ void BM_Tick(benchmark::State& state, bool game, bool awake) {
     Outcome& outcome = g_outcomes[Key(game, awake)];
     outcome.settledSeconds = scene.settledSeconds();
     for (auto _ : state) {
-        const size_t allocations = g_allocations, steps = g_steps;
+        const size_t allocations = AllocationCount(), steps = g_steps;
         const auto start = std::chrono::steady_clock::now();
         TimedFrames();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        outcome.allocations += g_allocations - allocations;
+        outcome.allocations += AllocationCount() - allocations;
         state.SetIterationTime(seconds / kTimedFrames);
         outcome.secondsPerFrame.push_back(seconds / kTimedFrames);
         outcome.secondsPerStep.push_back(seconds / static_cast<double>(std::max<size_t>(1, g_steps - steps)));

@@ -4,8 +4,9 @@
 // enters and exits, the circle on its child "picture", stepped by Engine::Frame(0.02) — one fixed
 // step a frame. (B) the same bodies made directly in a b2World, stepped with Step(0.02, 8, 3).
 // Both report the touching pairs and a checksum of the positions after settling (they must
-// agree) and the heap allocations per timed step (counted by the operator new below). The table
+// agree) and the heap allocations per timed step (counted by bench/support/AllocationCounter). The table
 // printed at the end gives the time per step of both and their ratio.
+#include "bench/support/AllocationCounter.h"
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -25,38 +26,6 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
-// Every heap allocation of the process goes through here and is counted.
-namespace {
-size_t g_allocations = 0;
-void* Allocate(size_t size) noexcept {
-    ++g_allocations;
-    return std::malloc(size ? size : 1);
-}
-void* AllocateOrThrow(size_t size) {
-    if (void* p = Allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* AllocateAligned(size_t size, std::align_val_t align) {
-    ++g_allocations;
-    const size_t a = static_cast<size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-void* operator new(size_t size) { return AllocateOrThrow(size); }
-void* operator new[](size_t size) { return AllocateOrThrow(size); }
-void* operator new(size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new(size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void* operator new[](size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -155,9 +124,9 @@ void BM_Engine(benchmark::State& state) {
     });
     const int contacts = Physics2D::contactCount();
 
-    g_allocations = 0;
+    ResetAllocationCount();
     for (auto _ : state) Engine::Frame(kStep);
-    Report(state, "Engine", checksum, contacts, g_allocations);
+    Report(state, "Engine", checksum, contacts, AllocationCount());
     Engine::Shutdown();
 }
 
@@ -202,9 +171,9 @@ void BM_Raw(benchmark::State& state) {
     int contacts = 0;
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) contacts += c->IsTouching();
 
-    g_allocations = 0;
+    ResetAllocationCount();
     for (auto _ : state) world.Step(kStep, 8, 3);
-    Report(state, "Raw", checksum, contacts, g_allocations);
+    Report(state, "Raw", checksum, contacts, AllocationCount());
 }
 
 BENCHMARK(BM_Engine)->Arg(50)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);

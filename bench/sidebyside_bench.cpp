@@ -8,9 +8,10 @@
 // The matter.js peer (C) is bench/matter_peer.js, on the same layout. Each run reports its time
 // per step; the end prints one RESULT line per case with the min and median of the runs, the
 // touching contacts and a position checksum after the last step (A0 and B must agree), and the
-// heap allocations per tick over 100 steady-state ticks after it (counted by the operator new below).
+// heap allocations per tick over 100 steady-state ticks after it (counted by bench/support/AllocationCounter).
 //   sidebyside_bench --callgrind=engine|raw:N  one run whose timed steps alone are in TimedSteps,
 //   for `valgrind --tool=callgrind --toggle-collect=TimedSteps` (instructions per step).
+#include "bench/support/AllocationCounter.h"
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -34,37 +35,6 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tweens.h"
 
-namespace {
-size_t g_allocations = 0;
-void* Allocate(size_t size) noexcept {
-    ++g_allocations;
-    return std::malloc(size ? size : 1);
-}
-void* AllocateOrThrow(size_t size) {
-    if (void* p = Allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* AllocateAligned(size_t size, std::align_val_t align) {
-    ++g_allocations;
-    const size_t a = static_cast<size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-void* operator new(size_t size) { return AllocateOrThrow(size); }
-void* operator new[](size_t size) { return AllocateOrThrow(size); }
-void* operator new(size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new(size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void* operator new[](size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -246,9 +216,9 @@ RunResult Run(int count) {
     r.secondsPerStep = std::chrono::duration<double>(end - start).count() / kTimedSteps;
     r.checksum = scene.Sum();
     r.contacts = scene.Contacts();
-    const size_t before = g_allocations;
+    const size_t before = AllocationCount();
     for (int i = 0; i < kSteadyTicks; ++i) scene.Step();
-    r.allocationsPerTick = static_cast<double>(g_allocations - before) / kSteadyTicks;
+    r.allocationsPerTick = static_cast<double>(AllocationCount() - before) / kSteadyTicks;
     return r;
 }
 
