@@ -63,24 +63,6 @@ private:
     std::string _dir;
 };
 
-std::string ClickAt(double at, const std::string& path) {
-    return R"({"at":)" + std::to_string(at) + R"(,"click":")" + path + R"("})";
-}
-
-std::vector<std::string> Requests(const Json& dump) {
-    std::vector<std::string> out;
-    const Json requests = dump.Get("hostRequests");
-    for (size_t i = 0; i < requests.Size(); ++i) {
-        const Json r = requests.At(i);
-        out.push_back(r.GetString("method") + (r.Get("arg").IsNull() ? "" : " " + r.GetString("arg")));
-    }
-    return out;
-}
-int Count(const std::vector<std::string>& requests, const std::string& request) {
-    int n = 0;
-    for (const std::string& r : requests) n += r == request;
-    return n;
-}
 std::string LastWith(const std::vector<std::string>& requests, const std::string& prefix) {
     for (auto r = requests.rbegin(); r != requests.rend(); ++r)
         if (r->rfind(prefix, 0) == 0) return r->substr(prefix.size());

@@ -56,30 +56,6 @@ private:
 std::string DumpAt(double at, const HudRun& run, const std::string& name) {
     return R"({"at":)" + std::to_string(at) + R"(,"dump":")" + run.Dump(name) + R"("})";
 }
-std::string ClickAt(double at, const std::string& path) {
-    return R"({"at":)" + std::to_string(at) + R"(,"click":")" + path + R"("})";
-}
-
-std::vector<std::string> Requests(const Json& dump) {
-    std::vector<std::string> out;
-    const Json requests = dump.Get("hostRequests");
-    for (size_t i = 0; i < requests.Size(); ++i) {
-        const Json r = requests.At(i);
-        out.push_back(r.GetString("method") + (r.Get("arg").IsNull() ? "" : " " + r.GetString("arg")));
-    }
-    return out;
-}
-int Count(const std::vector<std::string>& requests, const std::string& request) {
-    int n = 0;
-    for (const std::string& r : requests) n += r == request;
-    return n;
-}
-bool HasPanel(const Json& dump, const std::string& name) {
-    const Json panels = dump.Get("panels");
-    for (size_t i = 0; i < panels.Size(); ++i)
-        if (panels.At(i).AsString() == name) return true;
-    return false;
-}
 float Money(const std::string& text) { return MoneyText::TryParse(text).value_or(-1); }
 
 // A saved 8 at the bottom of the box; the first held ball is an 8 too.

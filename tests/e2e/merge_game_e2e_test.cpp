@@ -43,13 +43,6 @@ PellixRun Play(const std::string& dir, const std::string& script, double seconds
                      dir + "/script.json", "--run", std::to_string(seconds)});
 }
 
-bool HasPanel(const Json& dump, const std::string& name) {
-    const Json panels = dump.Get("panels");
-    for (size_t i = 0; i < panels.Size(); ++i)
-        if (panels.At(i).AsString() == name) return true;
-    return false;
-}
-
 }  // namespace
 
 TEST(MergeGameE2E, AFreshGameHoldsAnEightDropsItAndHoldsTheNextBall) {

@@ -19,10 +19,6 @@ std::string DumpAt(double at, const std::string& dir, const std::string& name) {
     return R"({"at":)" + std::to_string(at) + R"(,"dump":")" + DumpFile(dir, name) + R"("})";
 }
 
-std::string ClickAt(double at, const std::string& path) {
-    return R"({"at":)" + std::to_string(at) + R"(,"click":")" + path + R"("})";
-}
-
 PellixRun Play(const std::string& dir, const std::vector<std::string>& steps, double seconds, const std::string& now) {
     std::string script = "[";
     for (size_t i = 0; i < steps.size(); ++i) script += (i ? "," : "") + steps[i];
@@ -41,13 +37,6 @@ int Requests(const Json& dump, const std::string& method, const std::string& arg
         n += r.GetString("method") == method && (arg.empty() || r.GetString("arg") == arg);
     }
     return n;
-}
-
-bool HasPanel(const Json& dump, const std::string& name) {
-    const Json panels = dump.Get("panels");
-    for (size_t i = 0; i < panels.Size(); ++i)
-        if (panels.At(i).AsString() == name) return true;
-    return false;
 }
 
 // A spin takes under ten seconds; a video spin waits five more for its video.

@@ -51,3 +51,30 @@ engine::Json E2E::ReadDump(const std::string& path) {
     auto doc = engine::Json::Parse(text.str());
     return doc ? *doc : engine::Json();
 }
+
+std::string ClickAt(double at, const std::string& path) {
+    return R"({"at":)" + std::to_string(at) + R"(,"click":")" + path + R"("})";
+}
+
+std::vector<std::string> Requests(const engine::Json& dump) {
+    std::vector<std::string> out;
+    const engine::Json requests = dump.Get("hostRequests");
+    for (size_t i = 0; i < requests.Size(); ++i) {
+        const engine::Json r = requests.At(i);
+        out.push_back(r.GetString("method") + (r.Get("arg").IsNull() ? "" : " " + r.GetString("arg")));
+    }
+    return out;
+}
+
+int Count(const std::vector<std::string>& requests, const std::string& request) {
+    int n = 0;
+    for (const std::string& r : requests) n += r == request;
+    return n;
+}
+
+bool HasPanel(const engine::Json& dump, const std::string& name) {
+    const engine::Json panels = dump.Get("panels");
+    for (size_t i = 0; i < panels.Size(); ++i)
+        if (panels.At(i).AsString() == name) return true;
+    return false;
+}

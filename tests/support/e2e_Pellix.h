@@ -20,3 +20,10 @@ public:
     // Reads a dump file; a null Json when it is missing or not JSON.
     static engine::Json ReadDump(const std::string& path);
 };
+
+// Script and dump helpers the end-to-end tests share.
+std::string ClickAt(double at, const std::string& path);  // a {"at", "click"} script step
+// Every host request of a dump as "method" or "method arg", in order.
+std::vector<std::string> Requests(const engine::Json& dump);
+int Count(const std::vector<std::string>& requests, const std::string& request);
+bool HasPanel(const engine::Json& dump, const std::string& name);
