@@ -23,7 +23,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 // Credits come back to back, so much of a run's time goes into the ledger's writes; a kill comes
 // within kLatestKillMs of the start, so each run books a handful and the cash-out threshold, after
@@ -79,34 +78,6 @@ std::string CreditScript(const std::string& startDump) {
     return script + "]";
 }
 
-pid_t Start(const std::vector<std::string>& args) {
-    const char* bin = std::getenv("PELLIX_BIN");
-    std::vector<std::string> all = {bin ? bin : "pellix"};
-    all.insert(all.end(), args.begin(), args.end());
-    const pid_t child = fork();
-    if (child == 0) {
-        std::vector<char*> argv;
-        for (std::string& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(126);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return child;
-}
-
-engine::Json WaitForDump(const std::string& path, pid_t child) {
-    const auto deadline = Clock::now() + std::chrono::seconds(20);
-    while (Clock::now() < deadline) {
-        engine::Json dump = E2E::ReadDump(path);
-        if (dump.IsObject()) return dump;
-        int status = 0;
-        if (waitpid(child, &status, WNOHANG) == child) return engine::Json();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return engine::Json();
-}
-
 TEST(HudMoneyKillE2E, KillsInTheMiddleOfCreditsNeverLoseOrDoubleALedgerRow) {
     const fs::path dir = E2E::TempDir("hud_kill");
     const fs::path data = dir / "data";
@@ -120,11 +91,11 @@ TEST(HudMoneyKillE2E, KillsInTheMiddleOfCreditsNeverLoseOrDoubleALedgerRow) {
     std::vector<Row> before;
     for (int kill = 0; kill < kKills; ++kill) {
         fs::remove(startDump);
-        const pid_t child = Start({"--headless", "--scene", "Game", "--host", "sim", "--seed", std::to_string(kill),
+        const pid_t child = E2E::Start({"--headless", "--scene", "Game", "--host", "sim", "--seed", std::to_string(kill),
                                    "--settings", settings, "--data-dir", data.string(), "--script", script, "--run",
                                    "100000"});
         ASSERT_GT(child, 0);
-        const engine::Json start = WaitForDump(startDump, child);
+        const engine::Json start = E2E::WaitForDump(startDump, child);
         std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
         ::kill(child, SIGKILL);
         int status = 0;

@@ -25,7 +25,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kKills = 50;
 // A kill lands anywhere in the first 1.2 s of play: at 500 game seconds a wall second, that is
@@ -98,37 +97,6 @@ Stored ReadStore(const fs::path& dir, int kill) {
     return stored;
 }
 
-// Starts pellix with the bot; the child's output goes nowhere.
-pid_t StartGame(const std::vector<std::string>& args) {
-    const char* bin = std::getenv("PELLIX_BIN");
-    std::vector<std::string> all = {bin ? bin : "pellix"};
-    all.insert(all.end(), args.begin(), args.end());
-    const pid_t child = fork();
-    if (child == 0) {
-        std::vector<char*> argv;
-        for (std::string& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        freopen("/dev/null", "w", stdout);
-        freopen("/dev/null", "w", stderr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return child;
-}
-
-// The state dump the run writes right after its first frame, once it reads whole.
-engine::Json WaitForStartDump(const std::string& path, pid_t child) {
-    const auto deadline = Clock::now() + std::chrono::seconds(20);
-    while (Clock::now() < deadline) {
-        engine::Json dump = E2E::ReadDump(path);
-        if (dump.IsObject()) return dump;
-        int status = 0;
-        if (waitpid(child, &status, WNOHANG) == child) return engine::Json();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return engine::Json();
-}
-
 TEST(CrashConsistency, FiftyKillsLoseNothingButTheLastFrame) {
     const fs::path dir = E2E::TempDir("crash");
     const fs::path data = dir / "data";
@@ -143,10 +111,10 @@ TEST(CrashConsistency, FiftyKillsLoseNothingButTheLastFrame) {
     int bestEver = 0, fieldsRestored = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         fs::remove(dumpFile);
-        const pid_t child = StartGame({"--headless", "--bot", "--seed", std::to_string(kill), "--run", "100000",
+        const pid_t child = E2E::Start({"--headless", "--bot", "--seed", std::to_string(kill), "--run", "100000",
                                        "--host", "sim", "--data-dir", data.string(), "--script", script});
         ASSERT_GT(child, 0);
-        const engine::Json start = WaitForStartDump(dumpFile, child);
+        const engine::Json start = E2E::WaitForDump(dumpFile, child);
         std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
         ::kill(child, SIGKILL);
         int status = 0;

@@ -2,7 +2,11 @@
 
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <array>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -42,6 +46,35 @@ PellixRun E2E::Run(const std::vector<std::string>& args) {
     const int status = ::pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+pid_t E2E::Start(const std::vector<std::string>& args) {
+    const char* bin = std::getenv("PELLIX_BIN");
+    std::vector<std::string> all = {bin ? bin : "pellix"};
+    all.insert(all.end(), args.begin(), args.end());
+    const pid_t child = fork();
+    if (child == 0) {
+        std::vector<char*> argv;
+        for (std::string& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(126);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return child;
+}
+
+engine::Json E2E::WaitForDump(const std::string& path, pid_t child) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    while (Clock::now() < deadline) {
+        engine::Json dump = ReadDump(path);
+        if (dump.IsObject()) return dump;
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child) return engine::Json();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return engine::Json();
 }
 
 engine::Json E2E::ReadDump(const std::string& path) {

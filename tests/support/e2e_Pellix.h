@@ -1,5 +1,7 @@
 #pragma once
 // Runs the built pellix binary headless for end-to-end tests and reads its state dumps.
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,10 @@ public:
     static PellixRun Run(const std::vector<std::string>& args);
     // Reads a dump file; a null Json when it is missing or not JSON.
     static engine::Json ReadDump(const std::string& path);
+    // Starts pellix as a child process (its output goes nowhere) for tests that kill it.
+    static pid_t Start(const std::vector<std::string>& args);
+    // The dump the child writes, once it reads whole; null when the child ends first or after 20 s.
+    static engine::Json WaitForDump(const std::string& path, pid_t child);
 };
 
 // Script and dump helpers the end-to-end tests share.
