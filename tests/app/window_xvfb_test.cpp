@@ -103,13 +103,13 @@ double DifferingCells(const Cells& a, const Cells& b) {
 
 TEST(WindowXvfb, TheWindowTakesAMouseDragKeepsItsSizeAndShowsTheHeadlessLayout) {
     if (!Installed("xvfb-run") || !Installed("xdotool")) GTEST_SKIP() << "xvfb-run and xdotool are needed (tools/bootstrap.sh)";
-    const char* pellix = std::getenv("PELLIX_BIN");
-    ASSERT_NE(pellix, nullptr) << "PELLIX_BIN names the pellix binary (ctest sets it)";
+    const std::string pellix = E2E::Binary();
+    ASSERT_FALSE(HasFailure());
     const std::string dir = E2E::TempDir("xvfb");
     SaveField(dir);
     E2E::WriteFile(dir + "/window.json", R"({"width":400,"height":800,"fullScreen":false})");
     E2E::WriteFile(dir + "/driver.sh", kDriver);
-    const std::string command = "PELLIX='" + std::string(pellix) + "' DIR='" + dir +
+    const std::string command = "PELLIX='" + pellix + "' DIR='" + dir +
                                 "' timeout 60 xvfb-run -a -s '-screen 0 1280x1024x24' sh '" + dir + "/driver.sh' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << Read(dir + "/pellix.log");
 

@@ -1,5 +1,7 @@
 #include "support/e2e_Pellix.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/wait.h>
 
 #include <unistd.h>
@@ -32,9 +34,17 @@ void E2E::WriteFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
+std::string E2E::Binary() {
+    const char* chosen = std::getenv("PELLIX_BIN");
+    const std::string bin = chosen && *chosen ? chosen : PELLIX_BUILT_BINARY;
+    if (::access(bin.c_str(), X_OK) != 0)
+        ADD_FAILURE() << "no pellix binary at " << bin << " (" << (chosen && *chosen ? "PELLIX_BIN" : "the build's pellix")
+                      << "): build the pellix target, or set PELLIX_BIN to a built one";
+    return bin;
+}
+
 PellixRun E2E::Run(const std::vector<std::string>& args) {
-    const char* bin = std::getenv("PELLIX_BIN");
-    std::string command = Quote(bin ? bin : "pellix");
+    std::string command = Quote(Binary());
     for (const auto& a : args) command += " " + Quote(a);
     command += " 2>&1";
     PellixRun run;
@@ -49,8 +59,7 @@ PellixRun E2E::Run(const std::vector<std::string>& args) {
 }
 
 pid_t E2E::Start(const std::vector<std::string>& args) {
-    const char* bin = std::getenv("PELLIX_BIN");
-    std::vector<std::string> all = {bin ? bin : "pellix"};
+    std::vector<std::string> all = {Binary()};
     all.insert(all.end(), args.begin(), args.end());
     const pid_t child = fork();
     if (child == 0) {

@@ -17,7 +17,10 @@ public:
     // A fresh, empty folder for one test's data (prefs, host databases, scripts, dumps).
     static std::string TempDir(const std::string& name);
     static void WriteFile(const std::string& path, const std::string& text);
-    // Runs pellix with these arguments (the binary comes from PELLIX_BIN).
+    // The pellix binary: PELLIX_BIN when set, else the one built with these tests. A binary that
+    // is not there fails the calling test with a message saying so.
+    static std::string Binary();
+    // Runs pellix with these arguments.
     static PellixRun Run(const std::vector<std::string>& args);
     // Reads a dump file; a null Json when it is missing or not JSON.
     static engine::Json ReadDump(const std::string& path);
