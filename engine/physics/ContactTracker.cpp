@@ -50,7 +50,7 @@ void Invoke(MonoBehaviour* behaviour, unsigned callback, Collision2D& collision,
 
 }  // namespace
 
-ContactTracker::ContactTracker() : _byContact(&_pool) {
+ContactTracker::ContactTracker() {
     _byContact.reserve(1024);
     _records.reserve(1024);
     _freeSlots.reserve(1024);

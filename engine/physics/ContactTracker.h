@@ -8,10 +8,9 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <memory_resource>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/core/PooledHashMap.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collision2D.h"
 
@@ -73,8 +72,7 @@ private:
     std::vector<Record> _records;
     std::vector<uint32_t> _freeSlots;
     std::vector<uint32_t> _ended;  // slots whose exit is due, in the order they ended
-    std::pmr::unsynchronized_pool_resource _pool;
-    std::pmr::unordered_map<const b2Contact*, uint32_t> _byContact;
+    PooledHashMap<const b2Contact*, uint32_t> _byContact;
     Collision2D _collision;
     uint64_t _step = 0;
     uint64_t _pass = 0;

@@ -13,7 +13,7 @@
 //   auto loaded = [op] { return op->isDone(); };
 //   co_await WaitUntil(loaded);
 // WaitUntil and WaitWhile only take a named condition, so the compiler enforces this for them.
-#include <coroutine>
+#include "engine/routine/CoroutineSupport.h"
 #include <cstdint>
 #include <exception>
 #include <functional>

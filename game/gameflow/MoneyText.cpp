@@ -1,13 +1,14 @@
 #include "game/gameflow/MoneyText.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "engine/core/FloatChars.h"
 
 float MoneyText::Parse(std::string_view text) { return TryParse(text).value_or(0); }
 
 std::optional<float> MoneyText::TryParse(std::string_view text) {
     float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = engine::FloatFromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
