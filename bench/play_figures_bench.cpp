@@ -1,0 +1,178 @@
+// Play figures: the bot plays long games without a host, greedy and random, over a range of
+// seeds, and every frame is watched for what a player would call a false or unfair end:
+// - each defeat: how many balls lay in the box, and how far the top of the pile's second-highest
+//   ball was from the over-line (negative: below it), so a defeat with a near-empty box shows;
+// - frames with two result panels open at once (defeat, restart, victory, level-up);
+// - frames on which the score changed while the defeat panel was open.
+// Usage: play_figures_bench [--seconds S] [--seeds FIRST-LAST] [--policy greedy|random|both]
+// One line per game, then a total line; nothing is asserted.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Bot.h"
+#include "app/HostSetup.h"
+#include "engine/backend/null/NullBackend.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/platform/LocalClock.h"
+#include "engine/platform/NativeHost.h"
+#include "engine/platform/Prefs.h"
+#include "game/balls/Ball.h"
+#include "game/foundation/AppSettings.h"
+#include "game/gameflow/GameDate.h"
+#include "game/gameflow/GameFieldManager.h"
+#include "game/gameflow/ItemSpawner.h"
+#include "game/rewards/GamePanel.h"
+#include "game/scenes/GameContent.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+struct Defeat {
+    int balls = 0;
+    float secondTopToLine = 0;  // the second-highest ball's top minus the over-line's height
+};
+
+struct Figures {
+    std::vector<Defeat> defeats;
+    int overlapFrames = 0;         // two or more result panels open
+    int scoreChangesInDefeat = 0;  // frames whose score differed from the one at the defeat
+    int drops = 0;
+    int bestScore = 0;
+};
+
+float Radius(const Ball* ball) {
+    const engine::Transform* picture = ball->Picture();
+    const auto* circle = picture ? picture->gameObject()->GetComponent<engine::CircleCollider2D>() : nullptr;
+    if (!circle) return 0.f;
+    const engine::Vec3 s = picture->lossyScale();
+    return circle->radius() * std::max(std::fabs(s.x), std::fabs(s.y));
+}
+
+Defeat LookAtTheBox() {
+    Defeat d;
+    const ItemSpawner* spawner = ItemSpawner::Instance();
+    const GameFieldManager* field = GameFieldManager::Instance();
+    if (!spawner || !spawner->parent || !field || !field->overLine) return d;
+    const engine::GameObject* held = spawner->newBall.Get();
+    std::vector<float> tops;
+    for (engine::Transform* child : spawner->parent->children()) {
+        const Ball* ball = child->gameObject()->GetComponent<Ball>();
+        if (!ball || !ball->Record() || !child->gameObject()->activeInHierarchy()) continue;
+        // The held ball hanging at the drop point is not in the box.
+        if (child->gameObject() == held && child->localPosition().y > ItemSpawner::DEFEAT_HEIGHT) continue;
+        tops.push_back(child->position().y + Radius(ball));
+    }
+    d.balls = static_cast<int>(tops.size());
+    std::sort(tops.begin(), tops.end(), std::greater<>());
+    const float line = field->overLine->transform()->position().y;
+    d.secondTopToLine = tops.size() >= 2 ? tops[1] - line : NAN;
+    return d;
+}
+
+bool Shown(const engine::GameObject* panel) { return panel && panel->activeInHierarchy(); }
+
+Figures Play(Bot::Policy policy, uint64_t seed, double seconds) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                       ("pellix-play-figures-" + std::to_string(seed) + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::ifstream in(engine::Assets::Path("settings.json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    AppSettings::Current().Load(text.str(), error);
+    AppSettings::Current().hostMode = "none";
+    engine::LocalClock::Fix({2024, 3, 5, 9, 7, 30});
+    engine::Random::InitState(seed);
+    engine::Prefs::Open(data.string());
+    std::function<void()> hostTick;
+    SetUpHost("none", data.string(), seed, hostTick, error);
+    engine::NullBackend backend;
+    engine::Engine::Init();
+    RegisterGameContent();
+    engine::SceneManager::LoadSceneNow(engine::SceneManager::BuildIndexOf("Game"));
+
+    Figures f;
+    Bot bot(policy, seed);
+    bool defeatShown = false;
+    int scoreAtDefeat = 0;
+    const int frames = static_cast<int>(seconds / kFrame);
+    for (int n = 0; n < frames; ++n) {
+        if (hostTick) hostTick();
+        bot.Tick();
+        engine::Engine::Frame(kFrame);
+        const GamePanel* hud = GamePanel::instance.Get();
+        const GameDate* date = GameDate::instance.Get();
+        if (!hud || !date) continue;
+        const int open = Shown(hud->defeatPanel) + Shown(hud->restartPanel) + Shown(hud->victorPanel) +
+                         Shown(hud->levelUpPanel);
+        if (open >= 2) ++f.overlapFrames;
+        f.bestScore = std::max(f.bestScore, date->score);
+        const bool defeat = Shown(hud->defeatPanel);
+        if (defeat && !defeatShown) {
+            f.defeats.push_back(LookAtTheBox());
+            scoreAtDefeat = date->score;
+        } else if (defeat && date->score != scoreAtDefeat) {
+            ++f.scoreChangesInDefeat;
+            scoreAtDefeat = date->score;
+        }
+        defeatShown = defeat;
+    }
+    f.drops = bot.drops();
+
+    engine::Engine::Shutdown();
+    engine::NativeHost::UnregisterAll();
+    engine::Prefs::Close();
+    engine::LocalClock::UseSystem();
+    std::filesystem::remove_all(data);
+    return f;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    double seconds = 1200;
+    int first = 1, last = 10;
+    std::vector<Bot::Policy> policies = {Bot::Policy::Greedy, Bot::Policy::Random};
+    for (int a = 1; a + 1 < argc; a += 2) {
+        if (!std::strcmp(argv[a], "--seconds")) seconds = std::atof(argv[a + 1]);
+        else if (!std::strcmp(argv[a], "--seeds")) std::sscanf(argv[a + 1], "%d-%d", &first, &last);
+        else if (!std::strcmp(argv[a], "--policy") && std::strcmp(argv[a + 1], "both"))
+            policies = {*Bot::ParsePolicy(argv[a + 1])};
+    }
+    int defeats = 0, overlap = 0, scoreChanges = 0, emptyish = 0;
+    for (Bot::Policy policy : policies) {
+        for (int seed = first; seed <= last; ++seed) {
+            const Figures f = Play(policy, static_cast<uint64_t>(seed), seconds);
+            std::printf("%-6s seed %2d: drops %4d, best score %5d, defeats %d [", policy == Bot::Policy::Greedy ? "greedy" : "random",
+                        seed, f.drops, f.bestScore, static_cast<int>(f.defeats.size()));
+            for (size_t i = 0; i < f.defeats.size(); ++i)
+                std::printf("%s%d balls, 2nd top %+.2f", i ? "; " : "", f.defeats[i].balls, f.defeats[i].secondTopToLine);
+            std::printf("], two panels open %d frames, score changed in defeat %d frames\n", f.overlapFrames,
+                        f.scoreChangesInDefeat);
+            defeats += static_cast<int>(f.defeats.size());
+            for (const Defeat& d : f.defeats)
+                if (!(d.secondTopToLine > -1.0f)) ++emptyish;
+            overlap += f.overlapFrames;
+            scoreChanges += f.scoreChangesInDefeat;
+        }
+    }
+    std::printf("TOTAL defeats %d, of them with the second-highest ball more than 1 unit below the line %d; "
+                "two panels open %d frames; score changed in defeat %d frames\n",
+                defeats, emptyish, overlap, scoreChanges);
+    return 0;
+}
