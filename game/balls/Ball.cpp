@@ -1,5 +1,6 @@
 #include "game/balls/Ball.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/balls/EntityPool.h"
 #include "game/balls/NumberLabel.h"
+#include "game/balls/WinEffect.h"
 #include "game/foundation/Yielders.h"
 #include "game/gameflow/GameDate.h"
 #include "game/gameflow/GameFieldManager.h"
@@ -371,8 +373,11 @@ engine::Routine Ball::ContinueGame() {
     const Vec3 middle = manager->middlePos ? manager->middlePos->position() : root->position();
     const engine::Ref<engine::Transform> lockPos = manager->lockPos;
     const engine::AnimationCurve curve = animationCurve;
-    engine::Tweens::DOMove(root, middle, 1).SetEase(engine::Ease::InOutStrong).OnComplete([root, picture, s, curve, lockPos] {
-        engine::Tweens::DOScale(picture, {0.7f, 0.7f, 0.7f}, 0.5f).SetEase(curve).OnComplete([root, picture, s, curve, lockPos] {
+    const std::string burst = winVfxPath;
+    engine::Tweens::DOMove(root, middle, 1).SetEase(engine::Ease::InOutStrong).OnComplete([root, picture, s, curve, lockPos, burst] {
+        // The celebration starts as the ball arrives; its glow is sized for the pulse's peak.
+        WinEffect::Play(root->position(), std::max(s.x, PULSE_SCALE), burst);
+        engine::Tweens::DOScale(picture, {PULSE_SCALE, PULSE_SCALE, PULSE_SCALE}, 0.5f).SetEase(curve).OnComplete([root, picture, s, curve, lockPos] {
             engine::Tweens::DOScale(picture, s, 0.5f).SetEase(curve).OnComplete([root, lockPos] {
                 if (lockPos) engine::Tweens::DOMove(root, lockPos->position(), 1).SetEase(engine::Ease::InOutStrong);
             });

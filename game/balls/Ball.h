@@ -36,6 +36,7 @@ public:
     static constexpr float T10_BALL_MASS = 200;  // a released 10t ball shoves the others aside
     static constexpr int PICTURE_CHILD = 0;
     static constexpr int LABEL_CHILD = 3;  // of the picture child; booster balls hide it
+    static constexpr float PULSE_SCALE = 0.7f;  // the picture scale a target-reaching ball pulses to
 
     CollisionHandlerNumeric* collisionHandler = nullptr;
     engine::LineRenderer* lineRenderer = nullptr;  // the aim line under the held ball

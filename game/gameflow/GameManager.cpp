@@ -179,11 +179,10 @@ void GameManager::MoneyCallback(const std::string& curtotal) {
 }
 
 void GameManager::ShowObtainTips() {
-    const GamePanel* hud = GamePanel::instance.Get();
-    // The HUD still shows the balance before this credit; it rolls on when the panel closes.
-    const std::string shown = hud && hud->moneyTxt ? hud->moneyTxt->text : "0";
+    // The panel's three lines agree: the amount, the balance with it, what is left to cash-out.
+    // (The HUD's balance catches up when the panel closes and the amount flies to it.)
     if (obtainText) obtainText->text = ToolsMath::FloatText(changeMoney);
-    if (currentText) currentText->text = "当前金额:" + shown + "元";
+    if (currentText) currentText->text = "当前金额:" + ToolsMath::FloatText(curremtMony) + "元";
     if (obTtargetText) obTtargetText->text = "再领取" + TwoDecimals(CASH_OUT_THRESHOLD - bonusAmount) + "可提现";
     if (tipPanel) tipPanel->SetActive(true);
 }

@@ -1,5 +1,7 @@
 #include "game/scenes/BallTemplates.h"
 
+#include <tuple>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -22,8 +24,9 @@ namespace {
 constexpr float kBallRadius = 1.1f;
 constexpr float kAimLineLength = 14;  // reaches the floor from the drop point at any ball size
 
-// Drawing order on the field: aim line, trail, ball, marker, number, effects.
-enum Order { kAimLine = -2, kTrail = -1, kPicture = 0, kMarker = 1, kNumber = 2, kEffect = 5 };
+// Drawing order on the field: aim line, trail and the win glow (under the ball it shines
+// around), ball, marker, number, effects.
+enum Order { kAimLine = -2, kTrail = -1, kGlow = -1, kPicture = 0, kMarker = 1, kNumber = 2, kEffect = 5 };
 
 SpriteRenderer* Marker(const char* name, const char* sprite, Transform* picture) {
     GameObject* marker = GameObject::Create(name, picture);
@@ -110,18 +113,52 @@ GameObject* BuildRockHit() {
     return root;
 }
 
-// Golden stars rising from the target ball.
+// One part of the win burst: `count` particles of `sprite` between two colours, on a child of
+// the burst that keeps its own scale, so the burst fills the field whatever the ball's size.
+ParticleSystem* WinPart(GameObject* root, const char* name, const char* sprite, Color from, Color to, int count) {
+    GameObject* part = GameObject::Create(name, root->transform());
+    ParticleSystem* emitter = Emitter(part, sprite);
+    emitter->main.startColor = {from, to};
+    emitter->main.scalingMode = ParticleSystemScalingMode::Local;
+    emitter->emission.burstCount = count;
+    return emitter;
+}
+
+// The win burst: a warm glow behind the ball (the root, scaled to the ball by WinEffect), golden
+// stars rising from it and confetti in two families of colour falling around it.
 GameObject* BuildMagicPoof() {
     GameObject* root = GameObject::Create("CFX_MagicPoof");
-    ParticleSystem* stars = Emitter(root, "spark");
-    stars->main.duration = 1.2f;
+    ParticleSystem* glow = Emitter(root, "softdot");
+    glow->sortingOrder = kGlow;
+    glow->main.duration = 0.9f;
+    glow->main.startLifetime = 0.9f;
+    glow->main.startSpeed = 0;
+    glow->main.startSize = 2 * kBallRadius * 1.9f;  // a ring of light well past the ball's edge
+    glow->main.startColor = Color(1, 0.7f, 0.12f, 1);
+    glow->main.scalingMode = ParticleSystemScalingMode::Local;
+    glow->fadeSizeOverLifetime = false;
+    glow->emission.burstCount = 2;  // two layers: a bright core that still shows on the light box
+    glow->shape.radius = 0;
+
+    ParticleSystem* stars = WinPart(root, "Stars", "spark", Color(1, 0.8f, 0.25f), Color::white(), 44);
+    stars->main.duration = 1.5f;
     stars->main.startLifetime = {0.8f, 1.5f};
-    stars->main.startSpeed = {1, 4};
-    stars->main.startSize = {0.3f, 0.9f};
-    stars->main.startColor = {Color(1, 0.82f, 0.3f), Color::white()};
-    stars->main.gravityModifier = -0.15f;
-    stars->emission.burstCount = 40;
-    stars->shape.radius = 0.6f;
+    stars->main.startSpeed = {1.5f, 5};
+    stars->main.startSize = {0.3f, 0.8f};
+    stars->main.gravityModifier = -0.12f;
+    stars->shape.radius = 0.5f;
+
+    for (auto [name, from, to] : {std::tuple{"ConfettiWarm", Color::Hex(0xFF4D6D), Color::Hex(0xFFC93C)},
+                                  std::tuple{"ConfettiCool", Color::Hex(0x3CC8FF), Color::Hex(0x5CE07A)}}) {
+        ParticleSystem* confetti = WinPart(root, name, "square", from, to, 18);
+        confetti->main.duration = 1.6f;
+        confetti->main.startLifetime = {1, 1.6f};
+        confetti->main.startSpeed = {3, 7};
+        confetti->main.startSize = {0.12f, 0.22f};
+        confetti->main.gravityModifier = 0.45f;
+        confetti->fadeSizeOverLifetime = false;
+        confetti->shape.radius = 0.4f;
+    }
     return root;
 }
 

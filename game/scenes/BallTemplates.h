@@ -5,7 +5,7 @@
 //                             collider) → its children: the colour, 10t and red-envelope markers
 //                             (hidden) and, as child 3, the number label
 //   "Prefabs/CFX2_RockHit"  the merge burst, tinted by the kind the ball had before its step up
-//   "Prefabs/CFX_MagicPoof" the win effect
+//   "Prefabs/CFX_MagicPoof" the win burst (glow, stars, confetti), played through WinEffect
 // Both effects are meant to be pooled with a time to live (RockHit 2 s, MagicPoof 3 s): nothing
 // pushes them back.
 void RegisterBallTemplates();

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/PopIn.h"
 #include "game/gameflow/DefeatPanel.h"
 #include "game/gameflow/LevelUpPanel.h"
 #include "game/gameflow/RestartPanel.h"
@@ -84,6 +85,7 @@ void BuildPanels(Transform* container, GamePanel* hud) {
 
     card = PanelCard(hud->victorPanel, "VictorPanel", container, 760);
     auto* victor = hud->victorPanel->AddComponent<VictorPanel>();
+    hud->victorPanel->AddComponent<PopIn>()->card = card;
     Title(card, 250, "恭喜达成目标！");
     victor->scoreTxt = ScoreRow(card, "ScoreTxt", 90, "本局积分");
     victor->highScoreTxt = ScoreRow(card, "HighScoreTxt", -10, "最高积分");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/platform/Prefs.h"
+#include "game/foundation/ToolsMath.h"
 #include "game/gameflow/MoneyText.h"
 #include "nativehost/Wallet.h"
 #include "support/e2e_Pellix.h"
@@ -156,7 +157,8 @@ TEST(HudMoneyE2E, ATakenRedEnvelopeOfferIsCreditedShownFlownAndRolledAndTheLedge
     EXPECT_TRUE(HasPanel(credited, "ObtainTipsPanel")) << credited.Get("panels").Dump();
     const Json texts = credited.Get("hud").Get("obtainTips");
     EXPECT_FLOAT_EQ(Money(texts.GetString("obtainText")), amount);
-    EXPECT_EQ(texts.GetString("currentText"), "当前金额:0元");
+    EXPECT_EQ(texts.GetString("currentText"), "当前金额:" + ToolsMath::FloatText(amount) + "元")
+        << "the balance with the credit, as the cash-out line counts it";
     char remainder[32];
     std::snprintf(remainder, sizeof remainder, "再领取%.2f可提现", 100.0 - static_cast<double>(amount));
     EXPECT_EQ(texts.GetString("obTtargetText"), remainder);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -17,12 +19,14 @@
 #include "game/balls/EntityPool.h"
 #include "game/balls/MatchableItemFactoryGeneric.h"
 #include "game/balls/NumberLabel.h"
+#include "game/balls/WinEffect.h"
 #include "game/gameflow/GameDate.h"
 #include "game/gameflow/GameFieldManager.h"
 #include "game/gameflow/GameManager.h"
 #include "game/gameflow/ItemSpawner.h"
 #include "game/host/BrevantUtility.h"
 #include "game/rewards/GamePanel.h"
+#include "game/shell/AudioManager.h"
 #include "support/GameFixture.h"
 
 using namespace engine;
@@ -307,17 +311,31 @@ TEST_F(BallMergeTest, MergesFillTheBarRaiseTheLevelAndCueRedEnvelopes) {
 }
 
 // A merge that makes the target kind flies the ball to the middle and on to the target's place;
-// 3 s after it began the victory panel opens, the ball is gone and the target moves up a step.
+// as it arrives in the middle the win burst goes off there with the Win sound; 3 s after the
+// sequence began the victory panel opens, the ball is gone and the target moves up a step.
 TEST_F(BallMergeTest, TargetKindRunsTheVictorySequence) {
     Begin();
     manager()->targetCriteria = 2048;
     Ball* a = Merge(1024);
     Ref<GameObject> winner = a->gameObject();
+    const PoolableTemplate* bursts = EntityPool::Template(WinEffect::VFX_PATH);
+    ASSERT_NE(bursts, nullptr);
+    const size_t burstsBefore = bursts->activeItems.size();
     advance(0.55);
     EXPECT_EQ(a->Record()->criteria, 2048u);
     EXPECT_EQ(a->Picture()->localScale(), Vec3(0.4883f, 0.4883f, 0)) << "no squash";
-    advance(1.0);
+    advance(0.9);
+    EXPECT_EQ(bursts->activeItems.size(), burstsBefore) << "nothing goes off before the ball arrives";
+    advance(0.1);
     EXPECT_NEAR(a->transform()->position().y, manager()->middlePos->position().y, 0.02) << "at the middle";
+    ASSERT_EQ(bursts->activeItems.size(), burstsBefore + 1);
+    const GameObject* burst = bursts->activeItems.back().entity.Get();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_NEAR(burst->transform()->position().y, manager()->middlePos->position().y, 0.02);
+    int particles = 0;
+    for (const ParticleSystem* part : burst->GetComponentsInChildren<ParticleSystem>()) particles += part->particleCount();
+    EXPECT_GT(particles, 0) << "the burst is playing";
+    EXPECT_EQ(AudioManager::Instance()->fxAudioSource->clip()->name(), "Win");
     advance(1.0);
     EXPECT_EQ(a->Picture()->localScale(), Vec3(0.4883f, 0.4883f, 0)) << "pulsed and back";
     advance(0.4);

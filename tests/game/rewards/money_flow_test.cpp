@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -35,7 +36,7 @@ TEST_F(MoneyFlowTest, AnEarnedCreditOpensTheCreditedPanelAndTheBalanceRollsWhenI
 
     ASSERT_TRUE(Shown(manager()->tipPanel));
     EXPECT_EQ(manager()->obtainText->text, "0.3");
-    EXPECT_EQ(manager()->currentText->text, "当前金额:12元") << "the balance before this credit";
+    EXPECT_EQ(manager()->currentText->text, "当前金额:12.3元") << "the balance with this credit";
     EXPECT_EQ(manager()->obTtargetText->text, "再领取87.70可提现");
     EXPECT_FALSE(manager()->isTips);
     EXPECT_EQ(hud()->w_MoneyTxt->text, "12.30");
@@ -91,6 +92,36 @@ TEST_F(MoneyFlowTest, AZeroChangeWhileACreditIsAwaitedShowsNothingAndKeepsWaitin
     EXPECT_TRUE(manager()->isTips);
     Deliver("GameManager", "MoneyCallback", "0.3,12.3,true");
     EXPECT_TRUE(Shown(manager()->tipPanel));
+}
+
+// The credited panel's lines agree with each other: the balance it shows is the one the host
+// reports with the credit (amount included), whatever the HUD's chip reads at that moment, also
+// while earlier amounts are still on their way to the chip.
+TEST_F(MoneyFlowTest, TheCreditedPanelShowsTheBalanceWithTheCreditWhateverTheChipReads) {
+    StartWithBalance("12");
+    struct Step {
+        const char* trace;
+        const char* before;  // a change that is not earned, just before the credit; or none
+        const char* credit;
+        const char* balanceLine;
+        const char* cashOutLine;
+    } steps[] = {
+        {"a credit onto the start balance", nullptr, "2.35,14.35,true", "当前金额:14.35元", "再领取85.65可提现"},
+        {"a credit while the first amount flies", nullptr, "0.65,15,true", "当前金额:15元", "再领取85.00可提现"},
+        {"a credit right after another change", "1.5,16.5,false", "0.5,17,true", "当前金额:17元", "再领取83.00可提现"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.trace);
+        if (step.before) Deliver("GameManager", "MoneyCallback", step.before);
+        manager()->isTips = true;
+        Deliver("GameManager", "MoneyCallback", step.credit);
+        ASSERT_TRUE(Shown(manager()->tipPanel));
+        EXPECT_EQ(manager()->currentText->text, step.balanceLine);
+        EXPECT_EQ(manager()->obTtargetText->text, step.cashOutLine);
+        EXPECT_EQ(Balance(), "12") << "the chip catches up only when the amounts have flown to it";
+        ASSERT_TRUE(Click("ObtainCloseBtn"));
+        advance(0.1);
+    }
 }
 
 TEST_F(MoneyFlowTest, ABalanceAboveTheThresholdShowsANegativeRemainder) {
