@@ -1,10 +1,25 @@
 #include "app/Script.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "engine/platform/Json.h"
 
 namespace {
+// The keys a script can press, by name.
+bool ReadKey(std::string name, engine::KeyCode& out) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    using engine::KeyCode;
+    const struct {
+        const char* name;
+        KeyCode key;
+    } keys[] = {{"back", KeyCode::Escape},    {"escape", KeyCode::Escape}, {"q", KeyCode::Q},
+                {"f11", KeyCode::F11},        {"backspace", KeyCode::Backspace}, {"return", KeyCode::Return}};
+    for (auto& k : keys)
+        if (name == k.name) return out = k.key, true;
+    return false;
+}
+
 bool ReadPoint(const engine::Json& value, engine::Vec2& out) {
     if (!value.IsArray() || value.Size() != 2 || !value.At(0).IsNumber() || !value.At(1).IsNumber()) return false;
     out = {value.At(0).AsFloat(), value.At(1).AsFloat()};
@@ -29,11 +44,17 @@ bool ParseStep(const engine::Json& step, ScriptStep& out, std::string& problem) 
             out.kind = a.kind;
             if (!ReadPoint(step.Get(a.name), out.point)) return problem = std::string("\"") + a.name + "\" needs [x, y]", false;
         }
-    if (step.Has("release")) {
-        ++actions;
-        out.kind = Kind::Release;
-        if (!step.Get("release").IsBool() || !step.GetBool("release")) return problem = "\"release\" must be true", false;
-    }
+    const struct {
+        const char* name;
+        Kind kind;
+    } flagActions[] = {{"release", Kind::Release}, {"kill", Kind::Kill}};
+    for (auto& a : flagActions)
+        if (step.Has(a.name)) {
+            ++actions;
+            out.kind = a.kind;
+            if (!step.Get(a.name).IsBool() || !step.GetBool(a.name))
+                return problem = std::string("\"") + a.name + "\" must be true", false;
+        }
     const struct {
         const char* name;
         Kind kind;
@@ -46,7 +67,8 @@ bool ParseStep(const engine::Json& step, ScriptStep& out, std::string& problem) 
             if (!step.Get(a.name).IsString() || out.text.empty())
                 return problem = std::string("\"") + a.name + "\" needs a text", false;
         }
-    if (out.kind == Kind::Key && out.text != "back") return problem = "\"key\" knows only \"back\"", false;
+    if (out.kind == Kind::Key && !ReadKey(out.text, out.key))
+        return problem = "\"key\" knows only back, escape, q, f11, backspace and return", false;
     if (step.Has("host")) {
         ++actions;
         out.kind = Kind::Host;

@@ -1,17 +1,21 @@
 #pragma once
 // An input script: a JSON array of steps, each with "at" (seconds of game time) and one action.
-// Pointer positions are reference pixels of the 1080 × 2160 screen, origin top-left.
+// Pointer positions are reference pixels of the 1080 × 2160 screen, origin top-left. A "key" names
+// a key of the keyboard (back, escape, q, f11, backspace, return, any case); "kill": true ends the
+// process at once, as a crash or the system would, before that frame runs.
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/Input.h"
 
 struct ScriptStep {
-    enum class Kind { Press, Drag, Release, Tap, Click, Key, Host, Screenshot, Dump };
+    enum class Kind { Press, Drag, Release, Tap, Click, Key, Host, Screenshot, Dump, Kill };
     double at = 0;
     Kind kind = Kind::Press;
     engine::Vec2 point;   // press, drag, tap
     std::string text;     // click path, key name, screenshot/dump file
+    engine::KeyCode key = engine::KeyCode::Escape;
     std::string object, method, arg;  // host message
 };
 

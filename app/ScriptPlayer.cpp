@@ -1,5 +1,7 @@
 #include "app/ScriptPlayer.h"
 
+#include <csignal>
+
 #include "app/Screenshot.h"
 #include "app/StateDump.h"
 #include "engine/core/Log.h"
@@ -35,9 +37,10 @@ void ScriptPlayer::Apply(const ScriptStep& step, size_t index) {
             if (!engine::UiAutomation::Click(step.text))
                 engine::LogWarning("script step ", index, ": no clickable button at ", step.text);
             break;
-        case Kind::Key: Input::InjectKey(engine::KeyCode::Escape); break;
+        case Kind::Key: Input::InjectKey(step.key); break;
         case Kind::Host: engine::NativeHost::SendMessage(step.object, step.method, step.arg); break;
         case Kind::Screenshot: SaveScreenshot(step.text); break;
         case Kind::Dump: WriteStateDump(step.text); break;
+        case Kind::Kill: std::raise(SIGKILL); break;
     }
 }

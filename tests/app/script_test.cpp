@@ -14,10 +14,15 @@ TEST(ScriptTest, ParsesEveryAction) {
         {"at":0,"press":[540,300]}, {"at":0.1,"drag":[600,300]}, {"at":0.2,"release":true},
         {"at":1,"tap":[10,20]}, {"at":1,"click":"Canvas/Panel/Button"}, {"at":2,"key":"back"},
         {"at":2,"host":{"object":"GameManager","method":"MoneyCallback","arg":"0.3,12.3,true"}},
-        {"at":3,"screenshot":"a.png"}, {"at":3,"dump":"s.json"}])",
+        {"at":3,"screenshot":"a.png"}, {"at":3,"dump":"s.json"}, {"at":4,"key":"Q"}, {"at":4,"key":"return"},
+        {"at":5,"kill":true}])",
                               steps, error))
         << error;
-    ASSERT_EQ(steps.size(), 9u);
+    ASSERT_EQ(steps.size(), 12u);
+    EXPECT_EQ(steps[5].key, engine::KeyCode::Escape);
+    EXPECT_EQ(steps[9].key, engine::KeyCode::Q) << "key names are read in any case";
+    EXPECT_EQ(steps[10].key, engine::KeyCode::Return);
+    EXPECT_EQ(steps[11].kind, ScriptStep::Kind::Kill);
     EXPECT_EQ(steps[1].kind, ScriptStep::Kind::Drag);
     EXPECT_FLOAT_EQ(steps[1].point.x, 600);
     EXPECT_EQ(steps[4].text, "Canvas/Panel/Button");
@@ -40,6 +45,7 @@ TEST(ScriptTest, BadStepsNameTheirIndex) {
         {R"([{"at":0,"host":{"object":"A"}}])", "step 0 \"host\" needs"},
         {R"([{"at":2,"tap":[1,1]},{"at":1,"tap":[1,1]}])", "step 1 is earlier"},
         {R"([{"at":0,"release":false}])", "step 0 \"release\" must be true"},
+        {R"([{"at":0,"kill":1}])", "step 0 \"kill\" must be true"},
         {"[1", "not a JSON array"},
     };
     for (auto& c : cases) {
