@@ -94,6 +94,7 @@ void Ball::OnDisable() {
 void Ball::SetDefaultState() {
     SwitchPhysics(true);
     _matchedBall = nullptr;
+    _reachesTarget = false;
     SetData(nullptr);
     SetLineRendererActive(false);
 }
@@ -193,6 +194,7 @@ void Ball::Match(Ball* other) {
 void Ball::MatchBalls(Ball* other) {
     if (IsInvalidMatch(other)) return;
     Match(other);
+    if (NextKindReachesTarget()) ReachTarget(other);
     MergeRewards();
     MoveTowardsOther(other, false);
 }
@@ -200,6 +202,7 @@ void Ball::MatchBalls(Ball* other) {
 void Ball::MatchBalls2(Ball* other) {
     if (!Record() || !other->Record()) return;
     Match(other);
+    if (NextKindReachesTarget()) ReachTarget(other);
     MergeRewards();
     MoveTowardsOther(other, true);
     if (GamePanel* hud = GamePanel::instance.Get()) hud->isPropball = false;
@@ -211,6 +214,23 @@ void Ball::MatchBalls3(Ball* other) {
     BrevantUtility::SendShakeEvent(kMergeShake);
     if (GamePanel* hud = GamePanel::instance.Get()) hud->isPropball = false;
     HBMoveTowardsOther(other, false);
+}
+
+bool Ball::NextKindReachesTarget() const {
+    const GameManager* manager = GameManager::Instance();
+    if (!Record() || !manager) return false;
+    BallMatchableData next = *Record();
+    next.UpdateData();
+    return next.criteria >= manager->targetCriteria;
+}
+
+// The merge's score is stored at its start; so are its end (the two balls off the field) and the
+// next target step, all in the same frame, so that a run killed at any moment of the merge and
+// the victory after it never plays or scores it again.
+void Ball::ReachTarget(Ball* other) {
+    _reachesTarget = true;
+    if (other) other->_reachesTarget = true;
+    if (GameManager* manager = GameManager::Instance()) manager->SaveReachedTarget();
 }
 
 void Ball::MergeRewards() {
@@ -304,8 +324,17 @@ void Ball::OnMoveAnimationComplete(bool isColor) {
     }
     UpdateData(0);
     canMatch = true;
-    if (IsCompleteCondition()) StartCoroutine(ContinueGame());
-    else if (!isColor) ChangeScale();
+    if (IsCompleteCondition()) {
+        if (!_reachesTarget) ReachTarget(nullptr);
+        StartCoroutine(ContinueGame());
+    } else {
+        // The target rose while this merge was moving: the ball stays and is saved again.
+        if (_reachesTarget) {
+            _reachesTarget = false;
+            if (GameManager* manager = GameManager::Instance()) manager->ForgetReachedTarget();
+        }
+        if (!isColor) ChangeScale();
+    }
     if (!Record()) return;
     if (ItemSpawner* spawner = ItemSpawner::Instance()) spawner->UpdateMaxSpawnedCriteria(Record()->criteria);
     PushMatchedBallBackToPool();

@@ -80,9 +80,15 @@ public:
     void ResetBallState();
     void ChangeScale();
     bool IsCompleteCondition() const;
+    // This ball is one of the two of a merge that makes the target: the field is saved without
+    // it from the merge's start, so a restart never plays that merge again.
+    bool ReachesTarget() const { return _reachesTarget; }
 
 private:
     bool IsInvalidMatch(const Ball* other) const;
+    // Whether the survivor's next kind is the target, told before the merge's move starts.
+    bool NextKindReachesTarget() const;
+    void ReachTarget(Ball* other);
     void Match(Ball* other);
     void MergeRewards();
     void ColourAimLine(Ball* held) const;
@@ -95,6 +101,7 @@ private:
     engine::Routine TrailOffLater();
 
     engine::Ref<Ball> _matchedBall;
+    bool _reachesTarget = false;
     std::string _initialName;
     engine::EventToken _pressToken = 0, _releaseToken = 0;
 };

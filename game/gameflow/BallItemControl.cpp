@@ -13,18 +13,25 @@ constexpr float kSettledGravityScale = 1.7f;
 
 void BallItemControl::Awake() { instance = this; }
 
-void BallItemControl::SetValueJson() {
+void BallItemControl::WriteField() {
     ballItems.clear();
     ItemRoot root;
     // The last child is the held ball; it is stored apart as "NewBall".
     const int saved = transform()->childCount() - 1;
     for (int n = 0; n < saved; ++n) {
         Ball* ball = transform()->GetChild(n)->gameObject()->GetComponent<Ball>();
-        if (!ball || !ball->Data()) continue;
+        if (!ball || !ball->Data() || ball->ReachesTarget()) continue;
         ballItems.emplace_back(ball);
         const engine::Vec3 p = ball->transform()->position();
-        root.itemPos.push_back({static_cast<int32_t>(ball->Data()->Criteria()),
-                                ball->IsHbBall(), p.x, p.y, p.z});
+        root.itemPos.push_back({static_cast<int32_t>(ball->Data()->Criteria()), ball->IsHbBall(), p.x, p.y, p.z});
+    }
+    engine::Prefs::SetString("ItemRoot", root.ToJson());
+}
+
+void BallItemControl::SetValueJson() {
+    WriteField();
+    for (const engine::Ref<Ball>& ref : ballItems) {
+        Ball* ball = ref.Get();
         ball->SwitchPhysics(true);
         engine::Rigidbody2D* body = ball->collisionHandler->myBody;
         body->SetBodyType(engine::RigidbodyType2D::Dynamic);
@@ -32,7 +39,6 @@ void BallItemControl::SetValueJson() {
         body->SetVelocity({0, 0});
         ball->canMatch = true;
     }
-    engine::Prefs::SetString("ItemRoot", root.ToJson());
 }
 
 void BallItemControl::SetBallCollder() {

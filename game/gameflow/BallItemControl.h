@@ -1,6 +1,7 @@
 #pragma once
 // BallItemControl: the field save. It sits on the node that holds the playing balls (the
 // spawner's parent, newest ball last) and writes every ball but the held one to "ItemRoot".
+// The two balls of a merge that makes the target are never written: that merge is saved as done.
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
@@ -18,6 +19,8 @@ public:
 
     // Saves the field and lets the saved balls fall and merge again.
     void SetValueJson();
+    // Only writes the field, touching no ball.
+    void WriteField();
     // Settles the balls of the last save: no bounce vibration, a softer fall.
     void SetBallCollder();
 };

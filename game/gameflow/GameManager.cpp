@@ -15,6 +15,7 @@
 #include "game/foundation/TextValueChange.h"
 #include "game/foundation/ToolsMath.h"
 #include "game/foundation/Yielders.h"
+#include "game/gameflow/BallItemControl.h"
 #include "game/gameflow/GameFieldManager.h"
 #include "game/gameflow/ItemRoot.h"
 #include "game/gameflow/ItemSpawner.h"
@@ -75,6 +76,7 @@ std::vector<uint32_t> GameManager::GetCriteriaRangeToSpawn() const {
 }
 
 void GameManager::CompleteTarget() {
+    _targetsReached = std::max(0, _targetsReached - 1);
     if (GameFieldManager* field = GameFieldManager::Instance()) field->ChangeLockBall();
     ValidateCriteria();
 }
@@ -98,11 +100,23 @@ void GameManager::ValidateCriteria() {
 }
 
 void GameManager::SaveBallToLocal() {
-    Prefs::SetInt("LockBall", addlevel);
+    Prefs::SetInt("LockBall", addlevel + _targetsReached);
     ItemSpawner* spawner = ItemSpawner::Instance();
     Ball* held = spawner && spawner->newBall ? spawner->newBall->GetComponent<Ball>() : nullptr;
     // A held ball that is gone (a 10t ball on its way out) leaves the stored number as it was.
     if (held && held->Data()) Prefs::SetInt("NewBall", static_cast<int32_t>(held->Data()->Criteria()));
+}
+
+void GameManager::SaveReachedTarget() {
+    _targetsReached += 1;
+    SaveBallToLocal();
+    if (BallItemControl* field = BallItemControl::instance.Get()) field->WriteField();
+}
+
+void GameManager::ForgetReachedTarget() {
+    _targetsReached = std::max(0, _targetsReached - 1);
+    SaveBallToLocal();
+    if (BallItemControl* field = BallItemControl::instance.Get()) field->WriteField();
 }
 
 void GameManager::ShowTip(const std::string& content) {

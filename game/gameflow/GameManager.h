@@ -84,8 +84,14 @@ public:
     // The target ball was made: the next target, its lock ball and a save later.
     void CompleteTarget();
     void ValidateCriteria();
-    // Stores the target step and the number of the ball held at the drop point.
+    // Stores the target step and the number of the ball held at the drop point. A target made
+    // but not yet completed counts as done: the stored step is the one the game is heading for.
     void SaveBallToLocal();
+    // A merge that makes the target has started: the step it leads to and the field without its
+    // two balls are stored at once. ForgetReachedTarget takes it back when the target rose
+    // before that merge ended.
+    void SaveReachedTarget();
+    void ForgetReachedTarget();
     // A two-second toast.
     void ShowTip(const std::string& content);
     // The host's balance message "change,balance,flag"; a malformed one is ignored with a warning.
@@ -111,4 +117,5 @@ private:
     SettingPanel* Settings() const;
 
     engine::Coroutine _callBackHongbao;
+    int32_t _targetsReached = 0;  // merges that made the target, their CompleteTarget still to come
 };

@@ -2,6 +2,7 @@
 // through its state dumps.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cmath>
 #include <string>
 
@@ -170,6 +171,53 @@ TEST(MergeGameE2E, MakingTheTargetPlaysTheVictoryAndRaisesTheTarget) {
     EXPECT_EQ(won.GetInt("targetCriteria"), 512);
     EXPECT_EQ(won.GetInt("addlevel"), 1);
     EXPECT_EQ(won.GetInt("lockBall"), 512);
+}
+
+// A run killed at any moment of a merge that makes the target, and of the victory after it,
+// starts again with that victory either still to come or done: never played or scored twice.
+// The merge's score is stored the moment it starts, so its end (the two balls off the field, the
+// next target step) is stored at that moment too, not with the save two seconds after the victory.
+TEST(MergeGameE2E, AKillAtAnyMomentOfAVictoryNeverPlaysOrScoresItTwice) {
+    // The upper 128 falls onto the lower one: the merge starts at about 0.65 s, the victory panel
+    // opens 3.5 s later and the field is saved again 2 s after that.
+    const std::string field = Field({{128, 0.f, -3.8f}, {128, 0.1f, -0.5f}});
+    int killedBefore = 0, killedDuring = 0;
+    for (int tenth = 1; tenth <= 70; ++tenth) {
+        const double at = tenth / 10.0;
+        SCOPED_TRACE("killed at " + std::to_string(at) + " s");
+        const std::string dir = E2E::TempDir("victory_kill");
+        Store(dir, "ItemRoot", field);
+        PellixRun run = Play(dir, R"([{"at":)" + std::to_string(at) + R"(,"dump":")" + Dump(dir, "killed") + R"("},
+            {"at":)" + std::to_string(at) + R"(,"kill":true}])", 10);
+        // Seen through the shell that runs it, a killed pellix ends with 128 + SIGKILL.
+        ASSERT_TRUE(run.exitCode == -1 || run.exitCode == 128 + SIGKILL) << "not killed: " << run.output;
+        const Json killed = E2E::ReadDump(Dump(dir, "killed"));
+        const bool merged = killed.GetInt("score") == 10;
+        (merged ? killedDuring : killedBefore) += 1;
+
+        run = Play(dir, R"([{"at":0.05,"dump":")" + Dump(dir, "restart") + R"("},
+            {"at":6.5,"dump":")" + Dump(dir, "later") + R"("}])", 6.6);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const Json restart = E2E::ReadDump(Dump(dir, "restart"));
+        const Json later = E2E::ReadDump(Dump(dir, "later"));
+        if (merged) {
+            EXPECT_EQ(restart.GetInt("score"), 10);
+            EXPECT_EQ(restart.GetInt("targetCriteria"), 512) << "the target made before the kill stays made";
+            for (size_t i = 0; i < restart.Get("balls").Size(); ++i)
+                EXPECT_LT(restart.Get("balls").At(i).GetInt("criteria"), 128) << restart.Get("balls").Dump();
+            EXPECT_FALSE(HasPanel(later, "VictorPanel")) << "the victory came again";
+        } else {
+            EXPECT_EQ(restart.GetInt("score"), 0);
+            EXPECT_TRUE(HasPanel(later, "VictorPanel")) << "the victory still to come did not come";
+        }
+        EXPECT_EQ(later.GetInt("score"), 10);
+        EXPECT_EQ(later.GetInt("highestScore"), 10);
+        EXPECT_EQ(later.GetInt("targetCriteria"), 512);
+        EXPECT_EQ(later.GetInt("addlevel"), 1);
+        if (HasFailure()) break;
+    }
+    EXPECT_GE(killedBefore, 5) << "kills before the merge";
+    EXPECT_GE(killedDuring, 60) << "kills during the merge, the victory and the save after it";
 }
 
 TEST(MergeGameE2E, BadInputIsOneLineAndExitCodeTwo) {

@@ -45,21 +45,28 @@ protected:
     }
 };
 
-TEST_F(ResultPanelTest, MakingTheTargetOpensVictoryRaisesTheTargetAndSavesTheStepLater) {
+// The target step is stored when the merge that makes the target starts, with the field without
+// its two balls: the save 2 s after the victory is too late for a run killed in between, which
+// would otherwise play and score the same victory again (the kill test in merge_game_e2e_test).
+TEST_F(ResultPanelTest, MakingTheTargetOpensVictoryRaisesTheTargetAndStoresTheStepAtTheMergesStart) {
     SaveOneBall(128);
     StartGame();
     advance(1.1);
     DropHeldBall();
     // The fall, the 0.5 s move onto the saved 128, then the 3 s target-reached sequence.
+    for (int n = 0; n < 60 && manager()->adCount == 0; ++n) advance(0.02);
+    ASSERT_EQ(manager()->adCount, 1) << "the merge started";
+    EXPECT_EQ(Prefs::GetInt("LockBall"), 1) << "stored with the merge's score";
+    EXPECT_EQ(ItemRoot::FromJson(Prefs::GetString("ItemRoot")).itemPos.size(), 0u) << "neither 128 is saved";
+    EXPECT_EQ(manager()->addlevel, 0) << "the game's own step moves with the victory";
     for (int n = 0; n < 60 && !hud()->victorPanel->activeSelf(); ++n) advance(0.1);
     ASSERT_TRUE(hud()->victorPanel->activeSelf());
     EXPECT_FALSE(manager()->canPressed);
     EXPECT_EQ(manager()->TargetCriteria(), 512u);
     EXPECT_EQ(field()->ballLock()->Data()->Criteria(), 512u) << "the lock ball shows the next number at once";
     EXPECT_EQ(manager()->addlevel, 1);
-    EXPECT_EQ(Prefs::GetInt("LockBall"), 0) << "stored only 2 s later";
     advance(2.1);
-    EXPECT_EQ(Prefs::GetInt("LockBall"), 1);
+    EXPECT_EQ(Prefs::GetInt("LockBall"), 1) << "the save 2 s later stores the same step, not one more";
 
     ASSERT_TRUE(UiAutomation::Click("VictorContinueBtn"));
     advance(0.1);
