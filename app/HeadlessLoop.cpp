@@ -1,5 +1,6 @@
 #include "app/HeadlessLoop.h"
 
+#include <cstdio>
 #include <limits>
 
 #include "app/ScriptPlayer.h"
@@ -26,10 +27,15 @@ int RunHeadless(const RunOptions& options) {
         if (options.hostTick) options.hostTick();
         if (options.botTick) options.botTick();
         engine::Engine::Frame(dt);
-    } while (engine::Time::unscaledTimeAsDouble() < end - 1e-9 && !engine::Application::QuitRequested());
+    } while (engine::Time::unscaledTimeAsDouble() < end - 1e-9 && !engine::Application::QuitRequested() &&
+             script.failure().empty());
     script.ApplyDue(engine::Time::unscaledTimeAsDouble());
     int code = 0;
-    if (!options.screenshotFile.empty() && !SaveScreenshot(options.screenshotFile)) code = 1;
-    if (!options.dumpFile.empty() && !WriteStateDump(options.dumpFile)) code = 1;
+    if (!script.failure().empty()) {
+        std::fprintf(stderr, "pellix: %s\n", script.failure().c_str());
+        code = ScriptPlayer::kFailedExitCode;
+    }
+    if (!options.screenshotFile.empty() && !SaveScreenshot(options.screenshotFile) && !code) code = 1;
+    if (!options.dumpFile.empty() && !WriteStateDump(options.dumpFile) && !code) code = 1;
     return code;
 }

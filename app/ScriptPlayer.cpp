@@ -1,10 +1,10 @@
 #include "app/ScriptPlayer.h"
 
 #include <csignal>
+#include <cstdio>
 
 #include "app/Screenshot.h"
 #include "app/StateDump.h"
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/NativeHost.h"
 #include "engine/render/Screen.h"
@@ -16,7 +16,7 @@ engine::Vec2 ScriptPlayer::ToScreen(engine::Vec2 reference) {
 }
 
 void ScriptPlayer::ApplyDue(double time) {
-    while (_next < _steps.size() && _steps[_next].at <= time + 1e-9) {
+    while (_failure.empty() && _next < _steps.size() && _steps[_next].at <= time + 1e-9) {
         Apply(_steps[_next], _next);
         ++_next;
     }
@@ -33,10 +33,16 @@ void ScriptPlayer::Apply(const ScriptStep& step, size_t index) {
             Input::InjectPointerDown(ToScreen(step.point));
             Input::InjectPointerUp();
             break;
-        case Kind::Click:
-            if (!engine::UiAutomation::Click(step.text))
-                engine::LogWarning("script step ", index, ": no clickable button at ", step.text);
+        case Kind::Click: {
+            std::string problem;
+            if (!engine::UiAutomation::Click(step.text, &problem)) {
+                char at[32];
+                std::snprintf(at, sizeof at, "%g", step.at);
+                _failure = "script step " + std::to_string(index) + " (at " + at + " s) cannot click " + step.text +
+                           ": " + problem;
+            }
             break;
+        }
         case Kind::Key: Input::InjectKey(step.key); break;
         case Kind::Host: engine::NativeHost::SendMessage(step.object, step.method, step.arg); break;
         case Kind::Screenshot: SaveScreenshot(step.text); break;

@@ -53,6 +53,7 @@ int RunWindowed(const RunOptions& options, const AppSettings& settings) {
         const double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         script.ApplyDue(engine::Time::unscaledTimeAsDouble());
+        if (!script.failure().empty()) break;
         if (options.hostTick) options.hostTick();
         if (options.botTick) options.botTick();
         engine::Engine::Frame(dt);
@@ -62,9 +63,14 @@ int RunWindowed(const RunOptions& options, const AppSettings& settings) {
         std::this_thread::sleep_until(now + std::chrono::microseconds(16000));
     }
     int code = 0;
+    if (!script.failure().empty()) {
+        std::fprintf(stderr, "pellix: %s\n", script.failure().c_str());
+        code = ScriptPlayer::kFailedExitCode;
+    }
     // The window's own pixels: what the player saw last.
-    if (!options.screenshotFile.empty() && !engine::SdlPng::Save(window->CaptureFrame(), options.screenshotFile)) code = 1;
-    if (!options.dumpFile.empty() && !WriteStateDump(options.dumpFile)) code = 1;
+    if (!options.screenshotFile.empty() && !engine::SdlPng::Save(window->CaptureFrame(), options.screenshotFile) && !code)
+        code = 1;
+    if (!options.dumpFile.empty() && !WriteStateDump(options.dumpFile) && !code) code = 1;
     if (!WindowPlacement::Save(options.dataDir, window->placement()))
         std::fprintf(stderr, "pellix: the window's size could not be kept in %s\n", options.dataDir.c_str());
     return code;

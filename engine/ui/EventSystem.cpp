@@ -70,6 +70,16 @@ Selectable* EventSystem::HandlerFor(Graphic* hit) {
     return nullptr;
 }
 
+Selectable* EventSystem::Tap(Vec2 screen) {
+    Selectable* target = HandlerFor(RaycastTop(screen));
+    if (!target || !target->IsInteractable()) return nullptr;
+    SetSelected(target);
+    target->PointerDown(screen);
+    target->PointerUp(screen);
+    target->Click();
+    return target;
+}
+
 Selectable* EventSystem::currentSelected() { return S().selected.Get(); }
 
 void EventSystem::SetSelected(Selectable* selectable) {

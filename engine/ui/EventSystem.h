@@ -31,6 +31,11 @@ public:
     // The selectable that takes the pointer's events for a graphic hit, or nullptr.
     static Selectable* HandlerFor(Graphic* hit);
 
+    // A press and release at a screen point at once, as a quick finger would (automation):
+    // the widget the hit test finds there takes the focus and the click. It returns that
+    // widget, or nullptr when nothing interactable is there.
+    static Selectable* Tap(Vec2 screen);
+
     static Selectable* currentSelected();
     static void SetSelected(Selectable* selectable);
 

@@ -41,9 +41,9 @@ public:
         for (const auto& [key, value] : ints) engine::Prefs::SetInt(key, value);
         engine::Prefs::Close();
     }
-    PellixRun Play(const std::string& script, double seconds) const {
+    PellixRun Play(const std::string& script, double seconds, const std::string& host = "sim") const {
         E2E::WriteFile(_dir + "/script.json", script);
-        return E2E::Run({"--headless", "--scene", "Game", "--host", "sim", "--seed", "5", "--settings",
+        return E2E::Run({"--headless", "--scene", "Game", "--host", host, "--seed", "5", "--settings",
                          _dir + "/settings.json", "--data-dir", Data(), "--script", _dir + "/script.json", "--run",
                          std::to_string(seconds)});
     }
@@ -105,17 +105,12 @@ TEST(HudMoneyE2E, ABoosterIsUsedAndRefilledThroughAWatchedVideo) {
     EXPECT_EQ(Count(Requests(refilled), "completeVideo"), 1);
 }
 
-TEST(HudMoneyE2E, AClosedVideoGrantsNothingAndARefillWhileNoVideoIsReadySaysSo) {
+TEST(HudMoneyE2E, AClosedVideoGrantsNothing) {
     const HudRun run("hud_closed");
     run.Store({{"FistGame", "false"}}, {{"ColorBallCount", 0}});
-    // The refill's video is closed early; then, while a red-envelope video plays, the host has
-    // no rewarded video ready for a second refill.
     const std::string script = "[" + ClickAt(1.2, "ColorBallAdBtn") + "," + ClickAt(1.5, "HostVideoOverlay/Close") +
-                               "," + DumpAt(1.7, run, "closed") + "," +
-                               R"({"at":1.8,"host":{"object":"GameManager","method":"HBCallback","arg":""}},)" +
-                               ClickAt(2.8, "HBCallBackBall") + "," + ClickAt(3.0, "ColorBallAdBtn") + "," +
-                               DumpAt(3.1, run, "notReady") + "]";
-    const PellixRun result = run.Play(script, 3.2);
+                               "," + DumpAt(1.7, run, "closed") + "]";
+    const PellixRun result = run.Play(script, 1.8);
     ASSERT_EQ(result.exitCode, 0) << result.output;
 
     const Json closed = run.Read("closed");
@@ -123,13 +118,25 @@ TEST(HudMoneyE2E, AClosedVideoGrantsNothingAndARefillWhileNoVideoIsReadySaysSo) 
     EXPECT_EQ(closed.GetInt("colorBallCount", -9), 0);
     EXPECT_EQ(Count(Requests(closed), "completeVideo"), 0);
     EXPECT_TRUE(closed.Get("hud").GetBool("colorballAdBtn"));
+}
+
+// The simulated host always has a video ready while none plays (and a playing one covers the
+// screen), so a host that has none is a scripted one.
+TEST(HudMoneyE2E, ARefillWhileNoVideoIsReadySaysSo) {
+    const HudRun run("hud_not_ready");
+    run.Store({{"FistGame", "false"}}, {{"ColorBallCount", 0}});
+    const std::string answers = run.Dump("answers");
+    E2E::WriteFile(answers, R"({"isCarpPlayable":"fail"})");
+    const std::string script = "[" + ClickAt(1.2, "ColorBallAdBtn") + "," + DumpAt(1.3, run, "notReady") + "]";
+    const PellixRun result = run.Play(script, 1.4, "script:" + answers);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
 
     const Json notReady = run.Read("notReady");
     const std::vector<std::string> requests = Requests(notReady);
-    EXPECT_EQ(Count(requests, "startHBVideo false"), 1);
     ASSERT_GE(requests.size(), 2u);
     EXPECT_EQ(requests[requests.size() - 2], "isCarpPlayable");
     EXPECT_EQ(requests.back(), "initVideo GamePanel");
+    EXPECT_EQ(Count(requests, "showVideo GamePanel"), 0);
     EXPECT_EQ(notReady.GetString("toast"), "广告加载失败，请重试！");
     EXPECT_EQ(notReady.GetInt("colorBallCount", -9), 0);
 }

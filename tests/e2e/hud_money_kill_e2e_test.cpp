@@ -25,9 +25,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // Credits come back to back, so much of a run's time goes into the ledger's writes; a kill comes
-// within kLatestKillMs of the start, so each run books a handful and the cash-out threshold, after
-// which nothing is paid, stays far off.
+// within kLatestKillMs of the start, so each run books from a few up to about 80 rows. Credits
+// shrink as the balance nears the cash-out threshold of 100 yuan, after which nothing is paid and
+// no envelope comes up; a wallet that holds more than kFreshWalletFen is replaced by a fresh one
+// (from 80 yuan it takes some 180 credits to reach the threshold).
 constexpr int kKills = 30;
+constexpr int64_t kFreshWalletFen = 8000;
 constexpr int kLatestKillMs = 80;
 constexpr int kCycles = 300;  // credits asked for in one run: far more than a run lives to see
 
@@ -89,7 +92,12 @@ TEST(HudMoneyKillE2E, KillsInTheMiddleOfCreditsNeverLoseOrDoubleALedgerRow) {
     std::mt19937 random(20240305);
     std::uniform_int_distribution<int> moment(0, kLatestKillMs);
     std::vector<Row> before;
+    size_t paid = 0;
     for (int kill = 0; kill < kKills; ++kill) {
+        if (!before.empty() && before.back().balance > kFreshWalletFen) {
+            fs::remove_all(data);
+            before.clear();
+        }
         fs::remove(startDump);
         const pid_t child = E2E::Start({"--headless", "--scene", "Game", "--host", "sim", "--seed", std::to_string(kill),
                                    "--settings", settings, "--data-dir", data.string(), "--script", script, "--run",
@@ -117,9 +125,10 @@ TEST(HudMoneyKillE2E, KillsInTheMiddleOfCreditsNeverLoseOrDoubleALedgerRow) {
             EXPECT_EQ(after.rows[n].balance, previous + after.rows[n].amount) << "row " << n + 1;
         }
         if (HasFailure()) break;
+        paid += after.rows.size() - before.size();
         before = after.rows;
     }
-    EXPECT_GT(before.size(), static_cast<size_t>(kKills)) << "too few credits were paid for the kills to test anything";
+    EXPECT_GT(paid, static_cast<size_t>(kKills)) << "too few credits were paid for the kills to test anything";
 }
 
 }  // namespace

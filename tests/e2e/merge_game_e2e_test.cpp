@@ -140,6 +140,11 @@ TEST(MergeGameE2E, AFullBoxEndsTheGameAndANewGameStartsClean) {
     Json root = Json::Object();
     root.Set("itemPos", items);
     Store(dir, "ItemRoot", root.Dump());
+    // Four targets met before: the target is out of reach of a few merges in this box, so no
+    // victory panel comes between the player and the defeat.
+    engine::Prefs::Open(dir);
+    engine::Prefs::SetInt("LockBall", 4);
+    engine::Prefs::Close();
 
     PellixRun run = Play(dir, R"([
         {"at":1.2,"press":[540,700]}, {"at":1.3,"release":true},

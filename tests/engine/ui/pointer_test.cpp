@@ -149,14 +149,94 @@ TEST_F(Pointer, ScriptedClicksFindInteractableWidgetsByPathOrUniqueName) {
     EXPECT_TRUE(UiAutomation::Click("Canvas/Panel/OkBtn"));
     EXPECT_TRUE(UiAutomation::Click("OkBtn"));
     EXPECT_EQ(clicks, 2);
-    EXPECT_FALSE(UiAutomation::Click("Twin"));  // ambiguous
-    EXPECT_FALSE(UiAutomation::Click("Nothing"));
+    std::string problem;
+    EXPECT_FALSE(UiAutomation::Click("Twin", &problem));
+    EXPECT_EQ(problem, "more than one active widget is named Twin");
+    EXPECT_FALSE(UiAutomation::Click("Nothing", &problem));
+    EXPECT_EQ(problem, "no widget is named Nothing");
+    EXPECT_EQ(EventSystem::currentSelected(), ok) << "a scripted tap moves the focus as a finger's does";
 
     panel->gameObject()->AddComponent<CanvasGroup>()->interactable = false;
     EXPECT_FALSE(UiAutomation::Click("OkBtn"));
     panel->gameObject()->SetActive(false);
     EXPECT_FALSE(UiAutomation::Click("Canvas/Panel/OkBtn"));
     EXPECT_EQ(clicks, 2);
+}
+
+// A scripted click is a finger's tap on the visible middle of the widget: whatever keeps a finger
+// off it fails the click, and the reason names the widget and what is in the way.
+TEST_F(Pointer, ScriptedClicksOnlyReachWhatAFingerCould) {
+    const struct {
+        const char* situation;
+        void (*arrange)(RectTransform* panel);
+        const char* problem;  // empty: the click lands
+    } cases[] = {
+        {"in plain view", [](RectTransform*) {}, ""},
+        {"half off the left edge: tapped on its visible half",
+         [](RectTransform* panel) { panel->SetAnchoredPosition({-580, 0}); }, ""},
+        {"under a later sibling",
+         [](RectTransform* panel) {
+             RectTransform* cover = RectTransform::Create("Cover", panel->transform()->parent());
+             cover->SetSizeDelta({1080, 600});
+             cover->gameObject()->AddComponent<Image>();
+         },
+         "Canvas/Panel/Ok is covered by Canvas/Cover at (540, 1080)"},
+        {"under a canvas drawn above",
+         [](RectTransform*) {
+             Canvas* top = Canvas::Create("Dialog", 5);
+             RectTransform* dim = RectTransform::Create("Dim", top->transform());
+             dim->SetAnchors({0, 0}, {1, 1});
+             dim->gameObject()->AddComponent<Image>();
+         },
+         "Canvas/Panel/Ok is covered by Dialog/Dim at (540, 1080)"},
+        {"faded out",
+         [](RectTransform* panel) { panel->gameObject()->AddComponent<CanvasGroup>()->alpha = 0; },
+         "Canvas/Panel/Ok is faded out (the fade group on Canvas/Panel is at alpha 0)"},
+        {"scaled to zero", [](RectTransform* panel) { panel->transform()->SetLocalScale({0, 0, 1}); },
+         "Canvas/Panel/Ok is scaled to zero (Canvas/Panel has scale 0)"},
+        {"parked below the screen", [](RectTransform* panel) { panel->SetAnchoredPosition({0, -2400}); },
+         "Canvas/Panel/Ok is off screen"},
+        {"outside its mask",
+         [](RectTransform* panel) {
+             panel->gameObject()->AddComponent<RectMask2D>();
+             panel->SetSizeDelta({100, 100});
+             RectTransform::Of(panel->transform()->GetChild(0)->gameObject())->SetAnchoredPosition({0, 300});
+         },
+         "Canvas/Panel/Ok is clipped away by the mask on Canvas/Panel"},
+        {"in a switched-off panel", [](RectTransform* panel) { panel->gameObject()->SetActive(false); },
+         "Canvas/Panel/Ok is inactive (Canvas/Panel is switched off)"},
+        {"in a group that lets the pointer through",
+         [](RectTransform* panel) { panel->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false; },
+         "Canvas/Panel/Ok takes no tap at (540, 1080)"},
+        {"in a group that is not interactable",
+         [](RectTransform* panel) { panel->gameObject()->AddComponent<CanvasGroup>()->interactable = false; },
+         "Canvas/Panel/Ok is not interactable"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.situation);
+        RectTransform* panel = RectTransform::Create("Panel", canvas->transform());
+        panel->SetSizeDelta({1080, 2160});
+        Button* ok = Widget("Ok", panel->transform(), {540, 1080});
+        int clicks = 0;
+        ok->onClick.Subscribe([&] { ++clicks; });
+        c.arrange(panel);
+
+        std::string problem;
+        const bool clicked = UiAutomation::Click("Ok", &problem);
+        EXPECT_EQ(clicked, *c.problem == 0);
+        EXPECT_EQ(clicks, clicked ? 1 : 0);
+        EXPECT_EQ(problem.substr(0, std::string(c.problem).size()), c.problem) << problem;
+        for (Canvas* other : Canvas::ActiveCanvases())
+            if (other != canvas) Object::Destroy(other->gameObject());
+        for (Transform* child : canvas->transform()->children()) Object::Destroy(child->gameObject());
+        Frame();
+    }
+    // The visible half of a widget across the left edge is tapped in its own middle.
+    RectTransform* panel = RectTransform::Create("Panel", canvas->transform());
+    panel->SetSizeDelta({1080, 2160});
+    panel->SetAnchoredPosition({-580, 0});
+    Widget("Ok", panel->transform(), {540, 1080});
+    EXPECT_EQ(UiAutomation::AimAt("Ok").point, (Vec2{30, 1080}));
 }
 
 TEST_F(Pointer, TogglesFlipAndSlidersFollowTheDrag) {

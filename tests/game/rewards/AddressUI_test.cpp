@@ -19,6 +19,8 @@ TEST_F(AddressUITest, SavedTextsComeBackAndSavingKeepsWhatWasTyped) {
     engine::Prefs::SetString("phoneInput", "13800000000");
     StartGame();
     advance(1.1);
+    ASSERT_TRUE(Click("WithdrawalBtn"));
+    advance(0.5);
     ASSERT_TRUE(Click("WithdrawalAddressBtn"));
     Frame();
     AddressUI* form = engine::GameObject::Find("AddressUI")->GetComponent<AddressUI>();

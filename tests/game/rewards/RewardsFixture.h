@@ -42,7 +42,12 @@ protected:
         engine::NativeHost::SendMessage(object, method, text);
         Frame();
     }
-    static bool Click(const std::string& path) { return engine::UiAutomation::Click(path); }
+    // A finger's tap on the widget; a failure says what kept the finger off it.
+    static ::testing::AssertionResult Click(const std::string& path) {
+        std::string problem;
+        if (engine::UiAutomation::Click(path, &problem)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << problem;
+    }
     static bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
     template <class C>
     static bool Shown(const C* component) {

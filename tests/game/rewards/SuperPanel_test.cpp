@@ -101,6 +101,7 @@ TEST_F(SuperPanelTest, TheChainTakesStepsOnlyForTheTaskInProgress) {
 
 TEST_F(SuperPanelTest, ReceivingBeforeTheChainIsDoneNamesWhatIsMissing) {
     Start();
+    ASSERT_TRUE(Click("SuperPanelEntry"));
     ASSERT_TRUE(Click("SuperReceiveBtn"));
     EXPECT_EQ(Toast(), "请合成30次球<color=#F5FF00>(0/30)</color>");
     Steps(0, 30);
