@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/balls/Ball.h"
 #include "game/balls/BallData.h"
+#include "game/balls/WinEffect.h"
 #include "game/foundation/TextValueChange.h"
 #include "game/foundation/ToolsMath.h"
 #include "game/foundation/Yielders.h"
@@ -25,6 +26,7 @@
 #include "game/rewards/SuperHB.h"
 #include "game/rewards/SuperPanel.h"
 #include "game/shell/SettingPanel.h"
+#include "game/shell/VictoryWindow.h"
 #include "game/shell/WindowManager.h"
 
 using engine::Prefs;
@@ -147,6 +149,18 @@ void GameManager::VessaBackPressed(const std::string&) {
         return;
     }
     if (BrevantUtility::isAd) BrevantUtility::SendMessageToAnroid("onBackPressed");
+}
+
+void GameManager::ShowHand() {
+    if (hand) hand->SetActive(true);
+}
+
+void GameManager::StopIenm() { StopAllCoroutines(); }
+
+void GameManager::WinGame() {
+    IsWin = true;
+    WinEffect::Play(middlePos ? middlePos->position() : transform()->position());
+    if (WindowManager* windows = WindowManager::Instance()) windows->ShowWindow<VictoryWindow>();
 }
 
 SettingPanel* GameManager::Settings() const {

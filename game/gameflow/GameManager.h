@@ -44,6 +44,7 @@ public:
     engine::Text* currentText = nullptr;         // its balance line
     engine::Text* obTtargetText = nullptr;       // its cash-out line
     engine::GameObject* getHbPanel = nullptr;    // the red-envelope offer
+    engine::GameObject* hand = nullptr;          // the hand hint: how to drag and drop
 
     // Gates.
     bool canPressed = false;
@@ -106,6 +107,16 @@ public:
     void StartHB();
     // The host's back key (the argument is ignored).
     void VessaBackPressed(const std::string& type);
+
+    // For the scene to bind; nothing in the game's own code calls them.
+    // Shows the hand hint (the scene hides it again).
+    void ShowHand();
+    // Stops every routine the manager runs: the toast timer, the money flight, the compensation
+    // envelope's timer (and input's opening, while it is still to come).
+    void StopIenm();
+    // The game is won: no new ball after a release, contacts no longer merge; the win
+    // celebration plays at the middle of the box and the victory window comes up.
+    void WinGame();
 
 private:
     engine::Routine LoadAcive();

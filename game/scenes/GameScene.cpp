@@ -21,6 +21,7 @@
 #include "game/rewards/ScreenControll.h"
 #include "game/scenes/CashoutPanels.h"
 #include "game/scenes/GameHud.h"
+#include "game/scenes/HandHintScreen.h"
 #include "game/scenes/RewardGames.h"
 #include "game/scenes/ShellObjects.h"
 #include "game/scenes/WindowTemplates.h"
@@ -181,6 +182,7 @@ void BuildGameScene() {
     manager->currentText = hud.dialogs.currentText;
     manager->obTtargetText = hud.dialogs.obTtargetText;
     hud.screen->fram = fram;
+    manager->hand = BuildHandHint(GameObject::Find("GamePanel")->transform(), kSpawnPoint, kCameraSize);
     BuildRewardGames();
     BuildCashoutPanels();
 
