@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/rewards/ContinuousClickPanel.h"
 #include "game/rewards/HbBtn.h"
 #include "game/rewards/PrizeBanner.h"
 #include "game/rewards/PrizePanel.h"
@@ -72,6 +73,24 @@ Json Ticker(const PrizeBanner* banner) {
     return lines;
 }
 
+// The tap race's heat; "caught" lists the caught tap positions in order.
+Json TapRace(const ContinuousClickPanel* race) {
+    if (!race) return {};
+    Json out = Json::Object();
+    out.Set("index", race->index);
+    out.Set("clictNumber", race->clictNumber);
+    out.Set("sussCount", race->sussCount);
+    out.Set("targetCount", race->targetCount);
+    out.Set("progress", race->progress);
+    out.Set("currentCount", race->currentCount);
+    out.Set("taps", static_cast<int>(race->list.size()));
+    Json caught = Json::Array();
+    for (int32_t entry : race->list)
+        if (entry != 0) caught.Push(entry);
+    out.Set("caught", caught);
+    return out;
+}
+
 }  // namespace
 
 Json RewardGamesJson() {
@@ -82,5 +101,7 @@ Json RewardGamesJson() {
     out.Set("wheel", Wheel(wheel ? wheel->gameObject()->GetComponent<PrizePanel>() : nullptr));
     out.Set("rain", Rain(HbBtn::instance.Get()));
     out.Set("ticker", Ticker(ticker ? ticker->gameObject()->GetComponent<PrizeBanner>() : nullptr));
+    const engine::GameObject* race = engine::GameObject::Find("ContinuousClickPanel");
+    out.Set("tapRace", TapRace(race ? race->GetComponent<ContinuousClickPanel>() : nullptr));
     return out;
 }

@@ -2,6 +2,7 @@
 // fixed clock, driven by scripts and read back through its state dumps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,50 @@ TEST(RewardGamesE2E, TheTickerShowsInventedWinnersUnderItsSimulationLabel) {
     EXPECT_EQ(turned.At(0).GetFloat("y"), -70.f) << "the first line left above and waits below";
     EXPECT_EQ(turned.At(1).GetFloat("y"), 0.f);
     EXPECT_NE(turned.At(0).GetString("text"), first.At(0).GetString("text"));
+}
+
+// The tap race is drawn from the keyboard's Q key (in either case): each press draws the next heat
+// of 35 to 40 taps, 60 % of them (cut to a whole number) caught at distinct positions, never the
+// first, with a target near the heat's base one; the heat's figures go to the log.
+TEST(RewardGamesE2E, TheQKeyDrawsTheTapRacesHeats) {
+    const std::string dir = E2E::TempDir("tap_race");
+    E2E::WriteFile(dir + "/script.json", R"([
+        {"at":1.0,"dump":")" + DumpFile(dir, "before") + R"("},
+        {"at":1.1,"key":"q"}, {"at":1.2,"dump":")" + DumpFile(dir, "heat1") + R"("},
+        {"at":1.3,"key":"Q"}, {"at":1.4,"dump":")" + DumpFile(dir, "heat2") + R"("},
+        {"at":1.5,"key":"q"}, {"at":1.6,"dump":")" + DumpFile(dir, "heat3") + R"("}])");
+    const PellixRun run = E2E::Run({"--headless", "--scene", "Game", "--host", "sim", "--seed", "11", "--verbose",
+                                    "--data-dir", dir, "--script", dir + "/script.json", "--run", "1.7"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Read(dir, "before").Get("rewardGames").Get("tapRace").GetInt("index", -1), 0);
+    const float base[] = {40, 20, 12};
+    for (int heat = 1; heat <= 3; ++heat) {
+        SCOPED_TRACE("heat " + std::to_string(heat));
+        const Json dump = Read(dir, "heat" + std::to_string(heat));
+        const Json race = dump.Get("rewardGames").Get("tapRace");
+        EXPECT_EQ(race.GetInt("index"), heat);
+        const int taps = race.GetInt("clictNumber");
+        EXPECT_GE(taps, 35);
+        EXPECT_LE(taps, 40);
+        EXPECT_EQ(race.GetInt("taps"), taps);
+        EXPECT_EQ(race.GetInt("sussCount"), taps * 6 / 10);
+        EXPECT_NEAR(race.GetFloat("targetCount"), base[heat - 1], 3.0001f);
+        const Json caught = race.Get("caught");
+        ASSERT_EQ(static_cast<int>(caught.Size()), race.GetInt("sussCount"));
+        std::vector<int> seen;
+        for (size_t i = 0; i < caught.Size(); ++i) {
+            const int at = caught.At(i).AsInt();
+            EXPECT_GE(at, 1);
+            EXPECT_LT(at, taps);
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), at), 0) << "position " << at << " caught twice";
+            seen.push_back(at);
+        }
+        EXPECT_TRUE(dump.Get("gates").GetBool("canPressed")) << "the key touches nothing else";
+    }
+    size_t lines = 0;
+    for (size_t at = run.output.find("总点击次数为："); at != std::string::npos; at = run.output.find("总点击次数为：", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 3u) << run.output;
 }
 
 }  // namespace
