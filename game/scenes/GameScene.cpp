@@ -46,7 +46,7 @@ constexpr float kOverLineY = 1.9f;
 constexpr float kOverLineThickness = 0.08f;
 // The balls' node sits so that the spawner's defeat height is the over-line.
 constexpr Vec3 kBallsNode{0, kOverLineY - ItemSpawner::DEFEAT_HEIGHT, 0};
-// The held ball hangs above the over-line: the largest spawnable ball (256, radius 0.38) clears it.
+// The held ball hangs above the over-line: the largest spawnable ball (256, radius 0.62) clears it.
 constexpr Vec3 kSpawnPoint{0, 2.65f, 0};
 constexpr Vec3 kLockPoint{1.85f, 3.45f, 0};  // the target ball, right of the drop point
 constexpr Vec3 kMiddle{0, -0.6f, 0};         // where a ball of the target number flies first

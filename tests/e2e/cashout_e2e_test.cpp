@@ -152,7 +152,7 @@ TEST(CashoutE2E, TheSuperButtonHandsTheHostItsTasksAndItsScreenPaysOnceTheyAreDo
     // A short game: the merge task is still open.
     run.Play("2024-03-05T09:00:00",
              {ClickAt(30, "SuperHB"), run.DumpAt(30.1, "tap"), ClickAt(30.2, "HostTaskScreen/Close"),
-              run.DumpAt(30.3, "closed")},
+              run.DumpAt(30.22, "closed")},
              30.4, true);
     const Json tap = run.Read("tap");
     const std::string text = LastWith(Requests(tap), "startBigHB ");
@@ -171,8 +171,9 @@ TEST(CashoutE2E, TheSuperButtonHandsTheHostItsTasksAndItsScreenPaysOnceTheyAreDo
     EXPECT_TRUE(closed.Get("cashout").Get("hostTaskScreen").IsNull());
     EXPECT_TRUE(closed.Get("gates").GetBool("canPressed"));
 
-    // Two days played before, eleven videos counted: a long game on the third day does it all.
-    run.Store({}, {{"LoginDay", 2}, {"TimeDay", 4}, {"AdCount", 11}});
+    // Two days played before, eleven videos counted: a long game on the third day, on an empty
+    // box, does it all.
+    run.Store({{"ItemRoot", ""}}, {{"LoginDay", 2}, {"TimeDay", 4}, {"AdCount", 11}});
     run.Play("2024-03-05T09:00:00",
              {ClickAt(200, "SuperHB"), run.DumpAt(200.1, "done"), ClickAt(200.2, "HostTaskScreen/Receive"),
               run.DumpAt(200.5, "received"), ClickAt(200.6, "HostTaskScreen/Close")},

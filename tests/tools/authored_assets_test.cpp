@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Assets.h"
 #include "engine/platform/Json.h"
@@ -59,7 +60,7 @@ constexpr double VISION[4][3][3] = {
 double Distance(const Rgb& a, const Rgb& b) { return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]); }
 
 constexpr double BALL_RADIUS_AT_SCALE_1 = 1.1;  // world units
-constexpr double BOX_WIDTH = 5.4;
+constexpr double BOX_WIDTH = 4.9;  // the box's inside, world units
 
 TEST(BallKinds, LadderHoldsSeventeenPowersOfTwoWithValidLooks) {
     const engine::Json list = Load("ball_kinds.json").Get("matchableDataList");
@@ -78,29 +79,35 @@ TEST(BallKinds, LadderHoldsSeventeenPowersOfTwoWithValidLooks) {
     }
 }
 
-// Small balls stack easily, the largest still fits the box, and the fixed 0.25 of booster,
-// red-envelope and target balls sits inside the ladder, not beyond either end.
+// The ladder has tension: up to 2048 every kind is the same step larger, so a 2048 spans about
+// 40 % of the box; above it the steps shrink, so the largest kind still fits the box with room to
+// spare. The fixed 0.25 of booster, red-envelope and target balls sits inside the ladder.
 TEST(BallKinds, PictureScalesGrowSteadilyAndTheLargestFitsTheBox) {
     const engine::Json list = Load("ball_kinds.json").Get("matchableDataList");
     ASSERT_EQ(list.Size(), 17u);
-    double previous = 0.0;
-    double ratio = 0.0;
+    constexpr size_t kKind2048 = 10;
+    std::vector<double> scales;
     for (size_t k = 0; k < list.Size(); ++k) {
         const engine::Json scale = list.At(k).Get("localScale");
         ASSERT_EQ(scale.Size(), 2u);
-        const double x = scale.At(0).AsFloat();
-        EXPECT_EQ(x, scale.At(1).AsFloat()) << "balls are round, entry " << k;
-        if (k == 1) ratio = x / previous;
-        if (k > 1) {
-            EXPECT_NEAR(x / previous, ratio, 0.002) << "uneven step at entry " << k;
-        }
-        EXPECT_GT(x, previous) << "entry " << k;
-        previous = x;
+        EXPECT_EQ(scale.At(0).AsFloat(), scale.At(1).AsFloat()) << "balls are round, entry " << k;
+        scales.push_back(scale.At(0).AsFloat());
     }
-    EXPECT_GT(ratio, 1.0);
-    EXPECT_LT(2.0 * BALL_RADIUS_AT_SCALE_1 * previous, BOX_WIDTH * 0.5) << "largest ball too wide for the box";
-    EXPECT_LT(list.At(0).Get("localScale").At(0).AsFloat(), 0.25f);
-    EXPECT_GT(previous, 0.25);
+    const double ratio = scales[1] / scales[0];
+    EXPECT_GT(ratio, 1.1) << "each kind clearly larger than the one before";
+    for (size_t k = 2; k <= kKind2048; ++k) EXPECT_NEAR(scales[k] / scales[k - 1], ratio, 0.002) << "uneven step at entry " << k;
+    double step = ratio;
+    for (size_t k = kKind2048 + 1; k < scales.size(); ++k) {
+        const double next = scales[k] / scales[k - 1];
+        EXPECT_GT(next, 1.0) << "entry " << k;
+        EXPECT_LT(next, step) << "steps shrink above 2048, entry " << k;
+        step = next;
+    }
+    const double span2048 = 2.0 * BALL_RADIUS_AT_SCALE_1 * scales[kKind2048] / BOX_WIDTH;
+    EXPECT_NEAR(span2048, 0.40, 0.02) << "a 2048 spans about 40 % of the box";
+    EXPECT_LT(2.0 * BALL_RADIUS_AT_SCALE_1 * scales.back(), BOX_WIDTH * 0.7) << "largest ball too wide for the box";
+    EXPECT_LT(scales.front(), 0.25);
+    EXPECT_GT(scales.back(), 0.25);
 }
 
 // Equal numbers merge, so neighbours on the ladder must never look alike, also to players with

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/balls/Ball.h"
+#include "game/balls/BallMatchableData.h"
 #include "game/balls/EntityPool.h"
 #include "game/balls/MatchableItemFactoryGeneric.h"
 #include "game/balls/NumberLabel.h"
@@ -65,6 +66,11 @@ protected:
         for (const auto& request : BrevantUtility::RequestLog())
             n += request.method == "Vibrate" && request.arg == strength;
         return n;
+    }
+    // A kind's picture scale, as the kinds table has it.
+    static Vec3 KindScale(uint32_t criteria) {
+        const Vec2 s = BallMatchableData(criteria).localScale;
+        return {s.x, s.y, 0};
     }
     static bool Frozen(const Ball* ball) { return ball->collisionHandler->myBody->isKinematic(); }
     static void SetMarker(SpriteRenderer* marker) { marker->gameObject()->SetActive(true); }
@@ -192,7 +198,7 @@ TEST_F(BallMergeTest, ColourBallStepsUpWhatItTouchesInPlace) {
         } else {
             EXPECT_EQ(x->Record()->criteria, 64u);
             EXPECT_NEAR(x->transform()->position().x, -1, 1e-4) << "stepped up in place";
-            EXPECT_EQ(x->Picture()->localScale(), Vec3(0.2795f, 0.2795f, 0)) << "no squash";
+            EXPECT_EQ(x->Picture()->localScale(), KindScale(64)) << "no squash";
             EXPECT_EQ(progress()->score, before + 10);
             EXPECT_FALSE(hud()->isPropball);
             EXPECT_FALSE(colour->gameObject()->activeSelf());
@@ -210,7 +216,7 @@ TEST_F(BallMergeTest, OrdinaryMergeSquashesTheSurvivor) {
     Begin();
     Ball* a = Merge(32);
     advance(0.55);
-    const Vec3 kind{0.2795f, 0.2795f, 0};
+    const Vec3 kind = KindScale(64);
     EXPECT_NE(a->Picture()->localScale(), kind) << "mid-squash";
     advance(0.3);
     EXPECT_EQ(a->Picture()->localScale(), kind);
@@ -323,7 +329,7 @@ TEST_F(BallMergeTest, TargetKindRunsTheVictorySequence) {
     const size_t burstsBefore = bursts->activeItems.size();
     advance(0.55);
     EXPECT_EQ(a->Record()->criteria, 2048u);
-    EXPECT_EQ(a->Picture()->localScale(), Vec3(0.4883f, 0.4883f, 0)) << "no squash";
+    EXPECT_EQ(a->Picture()->localScale(), KindScale(2048)) << "no squash";
     advance(0.9);
     EXPECT_EQ(bursts->activeItems.size(), burstsBefore) << "nothing goes off before the ball arrives";
     advance(0.1);
@@ -337,7 +343,7 @@ TEST_F(BallMergeTest, TargetKindRunsTheVictorySequence) {
     EXPECT_GT(particles, 0) << "the burst is playing";
     EXPECT_EQ(AudioManager::Instance()->fxAudioSource->clip()->name(), "Win");
     advance(1.0);
-    EXPECT_EQ(a->Picture()->localScale(), Vec3(0.4883f, 0.4883f, 0)) << "pulsed and back";
+    EXPECT_EQ(a->Picture()->localScale(), KindScale(2048)) << "pulsed and back";
     advance(0.4);
     EXPECT_FALSE(hud()->victorPanel->activeSelf());
     advance(0.6);
