@@ -132,8 +132,7 @@ void Ball::OnRelease() {
     ItemSpawner* spawner = ItemSpawner::Instance();
     if (!manager || !spawner || !spawner->isRelease || !manager->canPressed) return;
     manager->canPressed = false;
-    if (GameFieldManager* field = GameFieldManager::Instance(); field && field->overLine)
-        field->overLine->SetActive(false);
+    if (GameFieldManager* field = GameFieldManager::Instance()) field->ArmOverLine(false);
     manager->canProP = false;
     ball = spawner->newBall;
     Ball* held = ball ? ball->GetComponent<Ball>() : nullptr;

@@ -8,7 +8,9 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/balls/MatchableItemGeneric.h"
+#include "game/gameflow/GameFieldManager.h"
 #include "game/gameflow/InputController.h"
+#include "game/gameflow/ItemSpawner.h"
 #include "game/host/BrevantUtility.h"
 #include "game/rewards/GamePanel.h"
 
@@ -40,8 +42,36 @@ void CollisionHandlerGeneric<T>::OnCollisionEnter2D(engine::Collision2D& collisi
 template <class T>
 void CollisionHandlerGeneric<T>::OnCollisionStay2D(engine::Collision2D& collision) {
     ProcessCollision(collision);
+}
+
+template <class T>
+void CollisionHandlerGeneric<T>::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (other->gameObject()->name() == OVER_LINE) _againstOverLineSince = engine::Time::time();
+}
+
+// A ball bounced up by a merge or falling through touches the line for a moment; a ball that
+// stays a whole second lies on a pile that has reached the top. The held ball hangs there.
+template <class T>
+void CollisionHandlerGeneric<T>::OnTriggerStay2D(engine::Collider2D* other) {
+    if (other->gameObject()->name() != OVER_LINE) return;
+    const float now = engine::Time::time();
+    if (_againstOverLineSince < 0) _againstOverLineSince = now;
+    if (now - _againstOverLineSince < GameFieldManager::OVER_LINE_SECONDS) return;
+    const GameFieldManager* field = GameFieldManager::Instance();
+    if (!field || !field->OverLineArmed() || IsHeldBall()) return;
     // Opening the panel again while it is open changes nothing.
-    if (collision.gameObject()->name() == OVER_LINE && GamePanel::instance) GamePanel::instance->OpenDefeatPanel();
+    if (GamePanel::instance) GamePanel::instance->OpenDefeatPanel();
+}
+
+template <class T>
+void CollisionHandlerGeneric<T>::OnTriggerExit2D(engine::Collider2D* other) {
+    if (other->gameObject()->name() == OVER_LINE) _againstOverLineSince = -1;
+}
+
+template <class T>
+bool CollisionHandlerGeneric<T>::IsHeldBall() const {
+    const ItemSpawner* spawner = ItemSpawner::Instance();
+    return spawner && spawner->newBall.Get() == gameObject();
 }
 
 template <class T>

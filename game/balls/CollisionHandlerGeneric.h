@@ -2,8 +2,9 @@
 // CollisionHandlerGeneric<T>: sits next to a ball's rigid body. It switches the ball's physics
 // between hanging, falling and frozen, moves the held ball sideways while the player drags, turns
 // every contact with another item into a merge check on its own item, opens the defeat panel
-// while the ball rests against the over-line, and asks the host for a few short vibrations as a
-// freshly dropped ball bounces (40, 30, 20, 10, then none for the rest of the ball's life).
+// once the ball has stayed against the armed over-line for a second on end (unless it is the
+// held ball), and asks the host for a few short vibrations as a freshly dropped ball bounces (40,
+// 30, 20, 10, then none for the rest of the ball's life).
 #include <cstdint>
 
 #include "engine/core/Math.h"
@@ -44,6 +45,10 @@ public:
     void OnCollisionEnter2D(engine::Collision2D& collision) override;
     void OnCollisionStay2D(engine::Collision2D& collision) override;
     void OnCollisionExit2D(engine::Collision2D& collision) override;
+    // The over-line is a trigger: entering it starts the ball's time against it, leaving ends it.
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnTriggerStay2D(engine::Collider2D* other) override;
+    void OnTriggerExit2D(engine::Collider2D* other) override;
 
     void ProcessCollision(engine::Collision2D& other);
     // True when the other body's object carries the compared tag; `otherMatchable` is then its
@@ -51,7 +56,10 @@ public:
     bool TryGetIMatchable(engine::Collision2D& other, IMatchableItem<T>*& otherMatchable) const;
 
 private:
+    bool IsHeldBall() const;
+
     MatchableItemGeneric<T>* _matchable = nullptr;
+    float _againstOverLineSince = -1;  // game time the current stay against the over-line began
 };
 
 extern template class CollisionHandlerGeneric<uint32_t>;

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "game/balls/CollisionHandlerGeneric.h"
 #include "game/balls/EntityPool.h"
-#include "game/gameflow/GameFieldManager.h"
 
 template <class T>
 IMatchableItem<T>* MatchableItemFactoryGeneric<T>::ConstructItem(const std::string& path, engine::Vec2 position,
@@ -22,7 +21,6 @@ IMatchableItem<T>* MatchableItemFactoryGeneric<T>::ConstructItem(const std::stri
     item->UpdateData(criteria);
     if (CollisionHandlerGeneric<T>* handler = item->CollisionHandler()) handler->SwitchPhysicsSimulation(false);
     item->transform()->SetParent(parent, true);
-    if (GameFieldManager* field = GameFieldManager::Instance(); field && field->overLine) field->overLine->SetActive(true);
     return item;
 }
 

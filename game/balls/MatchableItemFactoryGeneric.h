@@ -1,7 +1,7 @@
 #pragma once
 // MatchableItemFactoryGeneric<T>: takes a ball from the entity pool and binds it to a criteria.
-// A constructed item hangs where it is made (no gravity) under `parent`, and the over-line is
-// shown again, since a new ball is about to be aimed.
+// A constructed item hangs where it is made (no gravity) under `parent`. Arming the over-line is
+// the spawner's business: only a new held ball arms it, not a restored or a target ball.
 #include <string>
 
 #include "engine/core/Math.h"

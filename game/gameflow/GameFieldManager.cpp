@@ -8,6 +8,11 @@
 
 void GameFieldManager::Start() { _ballLock = ItemSpawner::Instance()->SpawnBallLock(ballLockSpawnPoint->position()); }
 
+void GameFieldManager::ArmOverLine(bool armed) {
+    _overLineArmed = armed;
+    if (overLinePicture) overLinePicture->SetActive(armed);
+}
+
 void GameFieldManager::ChangeLockBall() {
     ItemSpawner* spawner = ItemSpawner::Instance();
     GameManager::Instance()->addlevel += 1;

@@ -62,6 +62,7 @@ void ItemSpawner::FirstSpawnNewItem() {
     manager->canProP = true;
     manager->SaveBallToLocal();
     BallItemControl::instance->SetValueJson();
+    ArmOverLine();
 }
 
 void ItemSpawner::OnNeedToSpawnNewItem() {
@@ -84,7 +85,7 @@ engine::Routine ItemSpawner::SpawnAfter(float d) {
 void ItemSpawner::SpawnNewItem() {
     if (!isRelease) return;
     // The previous ball never fell into the box: the box is full. The new ball comes regardless.
-    if (newBall && newBall->transform()->localPosition().y > DEFEAT_HEIGHT && GamePanel::instance)
+    if (IsStillInTheBox(newBall.Get()) && newBall->transform()->localPosition().y > DEFEAT_HEIGHT && GamePanel::instance)
         GamePanel::instance->OpenDefeatPanel();
     _criteriaRangeToSpawn = GameManager::Instance()->GetCriteriaRangeToSpawn();
     const uint32_t criteria = GetRandomItemCriteria();
@@ -107,7 +108,21 @@ void ItemSpawner::SpawnNewItem() {
     manager->SaveBallToLocal();
     manager->lineCanShow = true;
     manager->canPressed = true;
+    ArmOverLine();
     StartCoroutine(SaveFieldLater());
+}
+
+void ItemSpawner::ArmOverLine() {
+    if (GameFieldManager* field = GameFieldManager::Instance()) field->ArmOverLine(true);
+}
+
+// A ball merged away waits in the pool, and one that made the target flies out of the physics to
+// the target's place: neither lies in the box any more, wherever it is now.
+bool ItemSpawner::IsStillInTheBox(const engine::GameObject* ball) const {
+    if (!ball || !ball->activeInHierarchy() || ball->transform()->parent() != parent) return false;
+    const Ball* item = ball->GetComponent<Ball>();
+    const engine::Rigidbody2D* body = item && item->collisionHandler ? item->collisionHandler->myBody : nullptr;
+    return body && body->simulated();
 }
 
 engine::Routine ItemSpawner::SaveFieldLater() {

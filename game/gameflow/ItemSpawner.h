@@ -53,6 +53,8 @@ private:
     engine::Routine FirstSpawn();
     engine::Routine SpawnAfter(float d);
     engine::Routine SaveFieldLater();
+    void ArmOverLine();
+    bool IsStillInTheBox(const engine::GameObject* ball) const;
 
     MatchableItemFactoryGeneric<uint32_t> _factory;
     std::vector<uint32_t> _criteriaRangeToSpawn;

@@ -41,7 +41,7 @@ constexpr float kInnerHalfWidth = 2.45f;  // the box's inside
 constexpr float kFloorTop = -4.2f;
 constexpr float kWallTop = 2.3f;          // above the over-line, so nothing spills sideways
 constexpr float kWallThickness = 0.2f;
-// The over-line closes the box while a ball is held; a ball resting against it ends the game.
+// The over-line is armed while a ball is held; a ball staying against it ends the game.
 constexpr float kOverLineY = 1.9f;
 constexpr float kOverLineThickness = 0.08f;
 // The balls' node sits so that the spawner's defeat height is the over-line.
@@ -104,16 +104,19 @@ Transform* BuildBox() {
     return fram->transform();
 }
 
-GameObject* BuildOverLine() {
+void BuildOverLine(GameFieldManager* field) {
     GameObject* line = Node("OverLine", {0, kOverLineY, 0});
-    // Kinematic and never asleep, so resting balls keep reporting their contact with it.
+    // Kinematic and never asleep, so resting balls keep reporting that they lie against it.
     auto* body = line->AddComponent<engine::Rigidbody2D>();
     body->SetBodyType(engine::RigidbodyType2D::Kinematic);
     body->SetSleepMode(engine::RigidbodySleepMode2D::NeverSleep);
-    line->AddComponent<engine::BoxCollider2D>()->SetSize({2 * kInnerHalfWidth, kOverLineThickness});
+    auto* trigger = line->AddComponent<engine::BoxCollider2D>();
+    trigger->SetSize({2 * kInnerHalfWidth, kOverLineThickness});
+    trigger->SetIsTrigger(true);  // it measures the pile; it never holds a ball up
     Paint(line, {0, 0, 0}, {2 * kInnerHalfWidth, kOverLineThickness / 2, 1}, kOverLineColor, 5);
-    line->SetActive(false);  // shown whenever a new ball is made
-    return line;
+    field->overLine = line;
+    field->overLinePicture = line->transform()->GetChild(0)->gameObject();
+    field->overLinePicture->SetActive(false);  // drawn while a new ball is held
 }
 
 void BuildDeathZone() {
@@ -156,7 +159,7 @@ void BuildGameScene() {
     controller->mainCamera = camera;
 
     Transform* fram = BuildBox();
-    field->overLine = BuildOverLine();
+    BuildOverLine(field);
     BuildDeathZone();
 
     GameObject* balls = Node("Balls", kBallsNode);

@@ -123,11 +123,12 @@ TEST(MergeGameE2E, EqualBallsMergeScoreAndTheFieldComesBackNextRun) {
 
 TEST(MergeGameE2E, AFullBoxEndsTheGameAndANewGameStartsClean) {
     const std::string dir = E2E::TempDir("defeat");
-    // Columns of different numbers from the floor to above the over-line.
+    // Columns of different numbers from the floor to far above the box: they fall in and pile up
+    // over the over-line.
     const int kinds[] = {64, 2, 128, 4, 32, 16, 512, 8};
     Json items = Json::Array();
     int n = 0;
-    for (float y = -3.8f; y < 3.0f; y += 0.75f)
+    for (float y = -3.8f; y < 9.0f; y += 0.75f)
         for (float x = -2.1f; x <= 2.2f; x += 0.75f) {
             Json item = Json::Object();
             item.Set("criteria", kinds[n++ % 8]);

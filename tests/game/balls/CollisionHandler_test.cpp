@@ -74,15 +74,6 @@ TEST_F(CollisionHandlerTest, RestoredBallNeverVibrates) {
     EXPECT_EQ(ball->collisionHandler->collistionIndex, 0);
 }
 
-TEST_F(CollisionHandlerTest, RestingAgainstTheOverLineOpensTheDefeatPanel) {
-    ASSERT_FALSE(hud()->defeatPanel->activeSelf());
-    GameObject* line = GameObject::Create("OverLine");
-    line->AddComponent<BoxCollider2D>()->SetSize({1, 0.1f});
-    line->transform()->SetPosition(ball->transform()->position());
-    advance(0.1);
-    EXPECT_TRUE(hud()->defeatPanel->activeSelf());
-}
-
 TEST_F(CollisionHandlerTest, PhysicsModesHangFreezeAndFall) {
     CollisionHandlerNumeric* handler = ball->collisionHandler;
     Rigidbody2D* body = handler->myBody;

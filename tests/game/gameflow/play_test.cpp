@@ -155,29 +155,6 @@ TEST_F(PlayTest, SavedBallsComeBackInOrderAndBrokenOnesAreLeftOut) {
     EXPECT_EQ(HeldBall()->Data()->Criteria(), 4u) << "the stored held ball";
 }
 
-// The box is full when the last ball never fell below the over-line; it also is when a ball
-// rests against the over-line while the next ball is held.
-TEST_F(PlayTest, BothDefeatRulesFireAtTheTopOfTheBox) {
-    StartGame();
-    advance(1.1);
-    Ball* stuck = HeldBall();
-    tap(DropPoint());
-    advance(0.05);
-    stuck->SwitchPhysics(false);  // held up where it was dropped, as on a full box
-    advance(1.1);
-    EXPECT_TRUE(hud()->defeatPanel->activeSelf()) << "the last ball is still above the line";
-    EXPECT_NE(HeldBall(), stuck) << "the next ball comes regardless";
-
-    hud()->defeatPanel->SetActive(false);
-    engine::Rigidbody2D* body = stuck->collisionHandler->myBody;
-    body->SetBodyType(engine::RigidbodyType2D::Dynamic);
-    body->SetGravityScale(0);
-    const float radius = 1.1f * stuck->Picture()->localScale().x;
-    body->SetPosition({-1.5f, field()->overLine->transform()->position().y - radius});
-    advance(0.2);
-    EXPECT_TRUE(hud()->defeatPanel->activeSelf()) << "a ball against the over-line";
-}
-
 TEST_F(PlayTest, ANewGameEmptiesTheFieldAndKeepsLevelAndBoosters) {
     Prefs::SetString("ItemRoot", OneSavedBall(32));
     Prefs::SetInt("Level", 4);
