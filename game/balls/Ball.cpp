@@ -59,6 +59,8 @@ void Ball::UpdateData(uint32_t criteria) {
     const BallMatchableData& record = *Record();
     if (label) {
         label->SetText(std::to_string(record.criteria));
+        // Shown afresh even when already shown, so the label's ToolsMath shortens the new number.
+        label->gameObject()->SetActive(false);
         label->gameObject()->SetActive(true);
     }
     if (spriteRenderer) spriteRenderer->color = record.color;

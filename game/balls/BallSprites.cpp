@@ -15,7 +15,7 @@ namespace {
 
 // 5 × 7 cell patterns of the glyphs, top row first; drawn as thick round strokes between
 // neighbouring cells, which reads as a bold rounded face at any size.
-constexpr std::array<std::array<const char*, 7>, 11> kPatterns{{
+constexpr std::array<std::array<const char*, 7>, 15> kPatterns{{
     {"01110", "10001", "10001", "10001", "10001", "10001", "01110"},  // 0
     {"00100", "01100", "00100", "00100", "00100", "00100", "01110"},  // 1
     {"01110", "10001", "00001", "00010", "00100", "01000", "11111"},  // 2
@@ -27,6 +27,10 @@ constexpr std::array<std::array<const char*, 7>, 11> kPatterns{{
     {"01110", "10001", "10001", "01110", "10001", "10001", "01110"},  // 8
     {"01110", "10001", "10001", "01111", "00001", "00010", "01100"},  // 9
     {"01000", "01000", "11110", "01000", "01000", "01001", "00110"},  // t
+    {"10001", "10010", "10100", "11000", "10100", "10010", "10001"},  // K
+    {"10001", "11011", "10101", "10101", "10001", "10001", "10001"},  // M
+    {"11110", "10001", "10001", "11110", "10001", "10001", "11110"},  // B
+    {"11111", "00100", "00100", "00100", "00100", "00100", "00100"},  // T
 }};
 
 struct Segment {
@@ -88,7 +92,8 @@ struct GlyphPainter {
     }
     static Color Paint(const std::vector<Segment>& strokes, float px, float py) {
         const auto [fill, outline] = Cover(strokes, px, py);
-        return Over({1, 1, 1, fill}, {0.08f, 0.08f, 0.1f, 0.75f * outline});
+        const Color face = BallSprites::DIGIT_FILL, edge = BallSprites::DIGIT_OUTLINE;
+        return Over({face.r, face.g, face.b, fill}, {edge.r, edge.g, edge.b, outline});
     }
 };
 

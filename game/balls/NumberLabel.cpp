@@ -30,7 +30,9 @@ void NumberLabel::Render(engine::RenderContext& context) {
     const float h = std::min(height, maxWidth / ((count - 1) * kAdvance + kCellAspect));
     const float w = h * kCellAspect, advance = h * kAdvance;
     const float cells = static_cast<float>(std::strlen(BallSprites::GLYPHS));
-    const engine::Transform* placement = transform();
+    // The digits stand level whatever the ball's turn: only the label's place and size are followed.
+    const engine::Vec3 centre = transform()->position();
+    const engine::Vec3 scale = transform()->lossyScale();
     engine::GeometryBatch& batch = context.batch();
     const int base = batch.Begin(_strip->TextureFor(context.graphics()));
     float left = -((count - 1) * advance + w) / 2;
@@ -38,7 +40,7 @@ void NumberLabel::Render(engine::RenderContext& context) {
     for (char c : glyphs) {
         const float u0 = BallSprites::GlyphIndex(c) / cells, u1 = u0 + 1 / cells;
         auto corner = [&](float x, float y, float u, float v) {
-            batch.PushVertex({context.ToPixels(placement->TransformPoint({x, y, 0})), color, {u, v}});
+            batch.PushVertex({context.ToPixels(centre + engine::Vec3{x * scale.x, y * scale.y, 0}), color, {u, v}});
         };
         corner(left, h / 2, u0, 0);
         corner(left + w, h / 2, u1, 0);

@@ -1,8 +1,9 @@
 #pragma once
 // NumberLabel: the bold number drawn on a ball, in world space. The glyphs come from the
 // "ball_digits" strip (white with a dark outline, so the number reads on every kind's colour)
-// and are tinted by `color`. The text is centred on the label's object and follows its
-// placement; a long number shrinks to stay within `maxWidth`, so six digits still fit a ball.
+// and are tinted by `color`. The text is centred on the label's object and follows its position
+// and scale but never its rotation: a rolling ball's number stays level. A long number shrinks to
+// stay within `maxWidth`, so six digits still fit a ball.
 #include <memory>
 #include <string>
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/FloatChars.h"
-#include "engine/ui/Text.h"
+#include "game/balls/NumberLabel.h"
 
 std::string ToolsMath::FloatText(float value) {
     char buffer[32];
@@ -15,17 +15,18 @@ std::string ToolsMath::FloatText(float value) {
 std::string ToolsMath::TransUnit(int64_t value, int32_t decimalsNum) {
     struct Unit {
         int64_t threshold;
-        double divisor;
+        float divisor;
         const char* letter;
     };
     static constexpr Unit kUnits[] = {
-        {1'000'000'000'000, 1e12, "T"}, {1'000'000'000, 1e9, "B"}, {1'000'000, 1e6, "M"}, {10'000, 1e3, "K"}};
+        {1'000'000'000'000, 1e12f, "T"}, {1'000'000'000, 1e9f, "B"}, {1'000'000, 1e6f, "M"}, {10'000, 1e3f, "K"}};
     for (const Unit& unit : kUnits) {
         if (value < unit.threshold) continue;
-        // Divided in double: in single precision 999999999 would already be 1e9 and read "1000M".
-        const double scale = std::pow(10.0, decimalsNum);
-        const double cut = std::trunc(static_cast<double>(value) / unit.divisor * scale) / scale;
-        return FloatText(static_cast<float>(cut)) + unit.letter;
+        // Every step in single precision (see the header).
+        const float quotient = static_cast<float>(value) / unit.divisor;
+        const float scale = std::pow(10.f, static_cast<float>(decimalsNum));
+        const float cut = std::trunc(quotient * scale) / scale;
+        return FloatText(cut) + unit.letter;
     }
     return std::to_string(value);
 }
@@ -35,10 +36,10 @@ void ToolsMath::Awake() { Instance = this; }
 void ToolsMath::OnEnable() {
     if (!text) return;
     int32_t number = 0;
-    const std::string current = text->text;
+    const std::string current = text->text();
     const auto [end, error] = std::from_chars(current.data(), current.data() + current.size(), number);
     // A text that is not a plain integer (one already shortened, say) is left as it is.
     if (error != std::errc() || end != current.data() + current.size()) return;
     content = TransUnit(number, 0);
-    text->text = content;
+    text->SetText(content);
 }

@@ -15,6 +15,7 @@
 #include "game/balls/NumberLabel.h"
 #include "game/balls/ParticleSystemManager.h"
 #include "game/balls/TagsNames.h"
+#include "game/foundation/ToolsMath.h"
 
 using namespace engine;
 
@@ -77,6 +78,8 @@ GameObject* BuildBall() {
     GameObject* label = GameObject::Create("Label", picture->transform());
     ball->label = label->AddComponent<NumberLabel>();
     ball->label->sortingOrder = kNumber;
+    // Large kinds read in their short form (16384 as 16K), which fits the ball at a legible size.
+    label->AddComponent<ToolsMath>()->text = ball->label;
     return root;
 }
 

@@ -8,7 +8,6 @@
 #include "game/scenes/ShellUi.h"
 #include "game/scenes/WindowTemplates.h"
 
-using engine::Color;
 using namespace ShellUi;
 
 namespace {
@@ -16,15 +15,13 @@ namespace {
 struct Decoration {
     engine::Vec2 position;
     float diameter;
-    unsigned color;
-    const char* number;
+    uint32_t criteria;
 };
 
 // Balls of the kinds table: two pairs in the air, a small pile on the floor.
 constexpr Decoration kBalls[] = {
-    {{-390, 780}, 120, 0x994D80, "2"},   {{360, 690}, 150, 0x99CC66, "4"},   {{-420, 130}, 110, 0xFF9900, "128"},
-    {{430, 160}, 120, 0x33E6FF, "256"},  {{-330, -725}, 190, 0xCC4DB3, "8"}, {{-140, -750}, 140, 0xB31A4D, "32"},
-    {{90, -715}, 210, 0x80B3FF, "64"},   {{330, -735}, 170, 0xE6E61A, "16"},
+    {{-390, 780}, 120, 2},   {{360, 690}, 150, 4},   {{-420, 130}, 110, 128}, {{430, 160}, 120, 256},
+    {{-330, -725}, 190, 8}, {{-140, -750}, 140, 32}, {{90, -715}, 210, 64},   {{330, -735}, 170, 16},
 };
 
 }  // namespace
@@ -37,6 +34,6 @@ void BuildMenuScene() {
     Fill(Box("Floor", canvas->transform(), {0.5f, 0}, {0, 0}, {1080, 260}), "square", kBand, false)->type =
         engine::Image::Type::Simple;
     for (const Decoration& ball : kBalls)
-        NumberBall(canvas->transform(), ball.position, ball.diameter, Color::Hex(ball.color, 0.85f), ball.number);
+        NumberBall(canvas->transform(), ball.position, ball.diameter, ball.criteria);
     WindowTemplates::BuildWindowManager({WindowTemplates::MAIN_MENU, WindowTemplates::MENU_SETTINGS});
 }

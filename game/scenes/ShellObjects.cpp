@@ -34,13 +34,12 @@ constexpr int kWindowsOrder = 10;
 constexpr int kCoverOrder = 500;
 
 constexpr Color kCoverColor = Color::Hex(0xFFC53D);
-constexpr Color kBall2 = Color::Hex(0x994D80), kBall4 = Color::Hex(0x99CC66), kBall8 = Color::Hex(0xCC4DB3);
 
 // Three number balls in a row: the game's mark, on the logo and on the cover.
 void Emblem(Transform* parent, float y) {
-    NumberBall(parent, {-170, y}, 140, kBall2, "2");
-    NumberBall(parent, {0, y}, 170, kBall4, "4");
-    NumberBall(parent, {190, y}, 200, kBall8, "8");
+    NumberBall(parent, {-170, y}, 140, 2);
+    NumberBall(parent, {0, y}, 170, 4);
+    NumberBall(parent, {190, y}, 200, 8);
 }
 
 // The cover rests one screen width to the right; it enters from there and leaves to the left.

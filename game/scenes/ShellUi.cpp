@@ -2,12 +2,16 @@
 
 #include "game/scenes/UiBuild.h"
 
+#include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/balls/BallData.h"
+#include "game/balls/BallSprites.h"
+#include "game/foundation/StaticUtilities.h"
 #include "game/shell/UIButton.h"
 
 using engine::Color;
@@ -47,14 +51,17 @@ UIButton* Button(const std::string& name, Transform* parent, Vec2 position, Vec2
     return button;
 }
 
-void NumberBall(Transform* parent, Vec2 position, float diameter, Color color, const std::string& number) {
+void NumberBall(Transform* parent, Vec2 position, float diameter, uint32_t criteria) {
+    static const std::shared_ptr<const BallData> kinds = BallData::LoadFromFile(engine::Assets::Path("ball_kinds.json"));
+    const std::string number = std::to_string(criteria);
     RectTransform* ball = Box("Ball" + number, parent, kCentre, position, {diameter, diameter});
+    const Color color = kinds->GetData(StaticTools::StaticUtilities::GetPowerOfTwo(criteria) - 1).color;
     engine::Image* picture = Fill(ball, "ball", color, false);
     picture->type = engine::Image::Type::Simple;
     engine::Text* label = Label(Stretch("Number", ball->transform()), number, static_cast<int>(diameter * 0.42f),
-                                Color::white(), true);
+                                BallSprites::DIGIT_FILL, true);
     label->effect = engine::Text::Effect::Outline;
-    label->effectColor = Color::Hex(0x000000, 0.35f);
+    label->effectColor = BallSprites::DIGIT_OUTLINE;
     label->effectDistance = {3, -3};
 }
 

@@ -42,8 +42,8 @@ engine::Text* Label(engine::RectTransform* rect, const std::string& text, int si
 // A rounded button with a label; its action goes on the UIButton's onClickAnimationComplete.
 UIButton* Button(const std::string& name, engine::Transform* parent, engine::Vec2 position, engine::Vec2 size,
                  const std::string& text, engine::Color color, int fontSize = 52);
-// A glossy ball with its number, `diameter` across, centred at `position`.
-void NumberBall(engine::Transform* parent, engine::Vec2 position, float diameter, engine::Color color,
-                const std::string& number);
+// A glossy ball of the kind `criteria`, in the kind's colour from the kinds table and with its
+// number drawn as on the field, `diameter` across, centred at `position`.
+void NumberBall(engine::Transform* parent, engine::Vec2 position, float diameter, uint32_t criteria);
 
 }  // namespace ShellUi

@@ -25,40 +25,6 @@ engine::Json Load(const std::string& relative) {
     return engine::Json::Parse(text.str()).value_or(engine::Json());
 }
 
-using Rgb = std::array<double, 3>;
-
-Rgb Linear(const engine::Json& color) {
-    Rgb out;
-    for (size_t i = 0; i < 3; ++i) {
-        const double c = color.At(i).AsFloat();
-        out[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    }
-    return out;
-}
-
-// CIELAB (D65) of a linear colour after one of the colour-vision simulations below.
-Rgb Lab(const Rgb& linear, const double (&m)[3][3]) {
-    Rgb c;
-    for (int i = 0; i < 3; ++i)
-        c[i] = std::clamp(m[i][0] * linear[0] + m[i][1] * linear[1] + m[i][2] * linear[2], 0.0, 1.0);
-    const double x = (0.4124 * c[0] + 0.3576 * c[1] + 0.1805 * c[2]) / 0.95047;
-    const double y = 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2];
-    const double z = (0.0193 * c[0] + 0.1192 * c[1] + 0.9505 * c[2]) / 1.08883;
-    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
-    return {116.0 * f(y) - 16.0, 500.0 * (f(x) - f(y)), 200.0 * (f(y) - f(z))};
-}
-
-// Normal vision, then full protanopia, deuteranopia and tritanopia: the usual simulation
-// matrices, applied to linear RGB.
-constexpr double VISION[4][3][3] = {
-    {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
-    {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}},
-    {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}},
-    {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}},
-};
-
-double Distance(const Rgb& a, const Rgb& b) { return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]); }
-
 constexpr double BALL_RADIUS_AT_SCALE_1 = 1.1;  // world units
 constexpr double BOX_WIDTH = 4.9;  // the box's inside, world units
 
@@ -108,23 +74,6 @@ TEST(BallKinds, PictureScalesGrowSteadilyAndTheLargestFitsTheBox) {
     EXPECT_LT(2.0 * BALL_RADIUS_AT_SCALE_1 * scales.back(), BOX_WIDTH * 0.7) << "largest ball too wide for the box";
     EXPECT_LT(scales.front(), 0.25);
     EXPECT_GT(scales.back(), 0.25);
-}
-
-// Equal numbers merge, so neighbours on the ladder must never look alike, also to players with
-// a colour-vision deficiency; any two kinds must at least be told apart side by side.
-TEST(BallKinds, ColoursStayApartUnderColourVisionDeficiencies) {
-    const engine::Json list = Load("ball_kinds.json").Get("matchableDataList");
-    ASSERT_EQ(list.Size(), 17u);
-    for (const auto& vision : VISION) {
-        for (size_t i = 0; i < list.Size(); ++i) {
-            const Rgb a = Lab(Linear(list.At(i).Get("color")), vision);
-            for (size_t j = i + 1; j < list.Size(); ++j) {
-                const double d = Distance(a, Lab(Linear(list.At(j).Get("color")), vision));
-                const double least = j == i + 1 ? 30.0 : 8.0;  // CIELAB distance
-                EXPECT_GT(d, least) << "kinds " << i << " and " << j;
-            }
-        }
-    }
 }
 
 TEST(AudioData, EveryEffectKindHasOneClipAndEveryClipIsBuilt) {

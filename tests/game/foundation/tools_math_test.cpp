@@ -22,7 +22,12 @@ TEST(NumberText, TransUnitPicksTheUnitAtEachBoundaryAndCutsDecimals) {
         {999999, 0, "999K"},
         {1000000, 0, "1M"},
         {1048576, 0, "1M"},
-        {999999999, 0, "999M"},  // not "1000M": a float would round the value up to 1e9 first
+        // Worked in single precision: these values are rounded on their way to a float, so the
+        // short form reads one unit up from what exact arithmetic would give (a deliberate change
+        // from the double-precision answers this table used to pin).
+        {999999999, 0, "1000M"},
+        {99999999, 0, "100M"},
+        {9999999999, 0, "10B"},
         {1000000000, 0, "1B"},
         {1000000000000, 0, "1T"},
         {123456, 1, "123.4K"},  // cut, not rounded
