@@ -3,54 +3,32 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#include <stdexcept>
-
-#include "engine/backend/sdl/SdlGraphics.h"
 #include "engine/core/Log.h"
+#include "engine/render/SoftwareGraphics.h"
 
 namespace engine {
 
-// The surface uses SDL's native 32-bit layout: its software blitters are quickest on it.
-SdlOffscreen::SdlOffscreen(int width, int height) {
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (_surface) _renderer = SDL_CreateSoftwareRenderer(_surface);
-    if (!_renderer) {
-        const std::string reason = SDL_GetError();
-        if (_surface) SDL_FreeSurface(_surface);
-        throw std::runtime_error("cannot make an offscreen picture of " + std::to_string(width) + " x " +
-                                 std::to_string(height) + ": " + reason);
-    }
-    _graphics = std::make_unique<SdlGraphics>(_renderer, PixelRect{0, 0, width, height});
-}
+SdlOffscreen::SdlOffscreen(int width, int height) : _graphics(std::make_unique<SoftwareGraphics>(width, height)) {}
 
-SdlOffscreen::~SdlOffscreen() {
-    _graphics.reset();
-    SDL_DestroyRenderer(_renderer);
-    SDL_FreeSurface(_surface);
-}
+SdlOffscreen::~SdlOffscreen() = default;
 
 IGraphics& SdlOffscreen::graphics() { return *_graphics; }
 
-void SdlOffscreen::Flush() { SDL_RenderFlush(_renderer); }
-
-Bitmap SdlOffscreen::ReadPixels() {
-    Flush();
-    Bitmap bitmap;
-    bitmap.width = _surface->w;
-    bitmap.height = _surface->h;
-    bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
-    SDL_ConvertPixels(bitmap.width, bitmap.height, _surface->format->format, _surface->pixels, _surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4);
-    return bitmap;
-}
+Bitmap SdlOffscreen::ReadPixels() const { return _graphics->picture(); }
 
 bool SdlOffscreen::SavePng(const std::string& path) {
-    Flush();
-    if (IMG_SavePNG(_surface, path.c_str()) != 0) {
-        LogError("screenshot ", path, " not written: ", IMG_GetError());
+    const Bitmap& picture = _graphics->picture();
+    // The surface only borrows the pixels for the write.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(picture.pixels.data()), picture.width,
+                                                              picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        LogError("screenshot ", path, " not written: ", SDL_GetError());
         return false;
     }
-    return true;
+    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!saved) LogError("screenshot ", path, " not written: ", IMG_GetError());
+    SDL_FreeSurface(surface);
+    return saved;
 }
 
 }  // namespace engine
