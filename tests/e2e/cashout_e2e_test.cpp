@@ -13,6 +13,7 @@
 #include "nativehost/CreditPolicy.h"
 #include "nativehost/Wallet.h"
 #include "support/e2e_Pellix.h"
+#include "support/platform_HttpTestServer.h"
 
 using engine::Json;
 
@@ -270,6 +271,47 @@ TEST(CashoutE2E, TheRecordsRefreshAtThirtyMinutesAndOnANewDayButNotAtTwentyNine)
     EXPECT_NE(Records(midnight), Records(late));
     EXPECT_EQ(midnight.Get("prefs").GetInt("UserDay"), 6);
     EXPECT_EQ(midnight.Get("prefs").GetInt("UserTime"), 0);
+}
+
+// With a time service in the settings, the super red-envelope panel takes today from it, not from
+// the device: the login-day task counts the service's new days. Here the device says the 5th and
+// then the 6th while the service says the 20th twice and then the 21st.
+TEST(CashoutE2E, TheSuperPanelFollowsTheTimeServicesDayNotTheDevices) {
+    platform_test::HttpTestServer timeService;
+    const std::string dir = E2E::TempDir("time_service");
+    const std::string data = dir + "/data";
+    E2E::WriteFile(dir + "/settings.json", R"({"host":"sim","timeServiceUrl":")" + timeService.Url("/time") + R"("})");
+    engine::Prefs::Open(data);
+    engine::Prefs::SetInt("SuperPanelTaskIndex", 1);  // the merge task is done: the login-day task is up
+    engine::Prefs::SetInt("SuperPanelSuperTime", 5);  // last seen on the device's 5th
+    engine::Prefs::Close();
+    const auto day = [&](const std::string& now, const std::string& serviceTime) {
+        timeService.Route("/time", {platform_test::HttpTestServer::Response(
+                                       200, R"({"sysTime1":"20240320","sysTime2":")" + serviceTime + R"("})")});
+        E2E::WriteFile(dir + "/script.json", R"([{"at":50,"dump":")" + dir + R"(/day.json"}])");
+        const PellixRun run = E2E::Run({"--headless", "--scene", "Game", "--host", "sim", "--seed", "5", "--settings",
+                                        dir + "/settings.json", "--data-dir", data, "--now", now, "--script",
+                                        dir + "/script.json", "--run", "50.1"});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return E2E::ReadDump(dir + "/day.json");
+    };
+    const int asked = timeService.Connections();
+
+    Json dump = day("2024-03-05T09:00:00", "2024-03-20 10:00:00");
+    EXPECT_EQ(timeService.Connections(), asked + 1) << "one question per start of the panel";
+    EXPECT_EQ(Super(dump).GetInt("today"), 20);
+    EXPECT_EQ(dump.Get("prefs").GetInt("SuperPanelSuperTime"), 20);
+    EXPECT_EQ(Super(dump).GetString("taskText"), "任务2:登录2天  (<color=#07c060>1</color>/2)") << "the 20th is a new day";
+
+    dump = day("2024-03-06T09:00:00", "2024-03-20 18:00:00");
+    EXPECT_EQ(Super(dump).GetInt("today"), 20);
+    EXPECT_EQ(Super(dump).GetString("taskText"), "任务2:登录2天  (<color=#07c060>1</color>/2)")
+        << "a new day on the device only";
+
+    dump = day("2024-03-06T20:00:00", "2024-03-21 08:00:00");
+    EXPECT_EQ(Super(dump).GetInt("today"), 21);
+    EXPECT_EQ(Super(dump).GetInt("taskIndex"), 2) << "the 21st is the second login day";
+    EXPECT_EQ(Super(dump).GetString("taskText"), "任务3:观看5次视频  (<color=#07c060>0</color>/5)");
 }
 
 }  // namespace
