@@ -82,13 +82,8 @@ void DesktopHost::AddRequests() {
         std::string why;
         return std::string(CanPay(why) ? "true" : "false");
     };
-    _requests["getHB"] = none([this](const std::string&) { Pay("getHB", false, false); });
-    _requests["startHBVideo"] = none([this](const std::string&) {
-        std::string why;
-        if (!CanPay(why)) return engine::LogWarning("DesktopHost: startHBVideo not paid: ", why);
-        if (_video) return engine::LogWarning("DesktopHost: startHBVideo while a video plays, not paid");
-        StartVideo("");
-    });
+    for (const char* request : {"getHB", "startHBVideo"})
+        _requests[request] = none([this, request](const std::string&) { StartRedEnvelopeVideo(request); });
     _requests["startBigHB"] = none([this](const std::string& text) { ShowTaskScreen(text); });
     // Rewarded video.
     _requests["initVideo"] = none([this](const std::string& object) {
@@ -236,13 +231,22 @@ void DesktopHost::CloseTaskScreen() {
     Refresh();
 }
 
-void DesktopHost::StartVideo(std::string object) { _video = Viewing{std::move(object), _options.videoSeconds}; }
+void DesktopHost::StartVideo(std::string object) { _video = Viewing{std::move(object), {}, _options.videoSeconds}; }
+
+// A red envelope is paid only for a video the host itself shows and that is watched to the end,
+// so a request repeated while it plays, or sent again for the same reward, books nothing more.
+void DesktopHost::StartRedEnvelopeVideo(const std::string& request) {
+    std::string why;
+    if (!CanPay(why)) return engine::LogWarning("DesktopHost: ", request, " not paid: ", why);
+    if (_video) return engine::LogWarning("DesktopHost: ", request, " while a video plays, not paid");
+    _video = Viewing{{}, request, _options.videoSeconds};
+}
 
 void DesktopHost::EndVideo(bool watched) {
     const Viewing viewing = *_video;
     _video.reset();
     if (!viewing.object.empty()) return Send(viewing.object, "VideoCallback", watched ? kSuss : "closed");
-    if (watched) Pay("startHBVideo", true, false);
+    if (watched) Pay(viewing.pays, true, false);
 }
 
 void DesktopHost::Tick(float unscaledDeltaTime) {

@@ -4,10 +4,12 @@
 // through engine::NativeHost::SendMessage, to the objects the game names:
 // - identity and analytics: "getUid" a stable 8-digit id; "openGame", "customerEvent",
 //   "completeVideo", "closeEvent" and "loadCardAd" go to the AnalyticsLog;
-// - wallet: "getHB", "startHBVideo" (after its video, whatever its "true"/"false") and
-//   "startBigHB" pay an amount of the CreditPolicy's choosing into the Wallet and report it with
-//   MoneyCallback "change,balance,flag" to the money listener, flag "true" after a watched video;
-//   a red-envelope video closed early pays nothing; "getMoney" is the balance as decimal yuan;
+// - wallet: "getHB" and "startHBVideo" (whatever its "true"/"false") each play one red-envelope
+//   video and pay an amount of the CreditPolicy's choosing into the Wallet when it is watched to
+//   the end, reported with MoneyCallback "change,balance,true" to the money listener: one watched
+//   video, one ledger row. A request while a video plays, or one the wallet cannot pay, is
+//   refused with its reason in the log; a video closed early pays nothing. "startBigHB" pays
+//   through its task screen (below), flag "false". "getMoney" is the balance as decimal yuan;
 //   "isHbAvailable" is "true" only while the wallet works, the balance is below the cash-out
 //   threshold and today's credits are below the daily cap;
 // - rewarded video: "initVideo" preloads, "isCarpPlayable" is "suss" while a video is ready,
@@ -105,6 +107,7 @@ private:
     using Handler = std::function<std::optional<std::string>(const std::string& arg)>;
     struct Viewing {
         std::string object;  // VideoCallback goes here; empty for a red-envelope video
+        std::string pays;    // a red-envelope video: the request its watching pays
         float secondsLeft = 0;
     };
 
@@ -118,6 +121,7 @@ private:
     void PushTaskRecord(const std::string& object);
     void ShowTaskScreen(const std::string& text);
     void StartVideo(std::string object);
+    void StartRedEnvelopeVideo(const std::string& request);
     void EndVideo(bool watched);
     void EnsureScreens();
     void Refresh();

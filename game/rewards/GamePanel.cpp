@@ -46,7 +46,9 @@ Ball* BallInHand() {
 void GamePanel::Awake() {
     instance = this;
     RegisterMessage("onLevelClose", [this](const std::string& str) { onLevelClose(str); });
-    RegisterMessage("VideoCallback", [this](const std::string& suss) { VideoCallback(suss); });
+    RegisterMessage("VideoCallback", [this](const std::string& suss) {
+        if (_videoAnswer.Take(gameObject()->name(), suss)) VideoCallback(suss);
+    });
 }
 
 void GamePanel::Start() {
@@ -159,6 +161,7 @@ void GamePanel::RequestRefill(bool color) {
     iscolor = color;
     if (!BrevantUtility::isAd) return VideoCallback("suss");
     if (BrevantUtility::GetMessageToAnroid("isCarpPlayable") == "suss") {
+        _videoAnswer.Asked();
         BrevantUtility::SendMessageToAnroid("showVideo", gameObject()->name());
         return;
     }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
+#include "game/host/VideoAnswer.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/AnimationCurve.h"
 
@@ -114,4 +115,5 @@ private:
     bool CanPutBooster() const;
     engine::Routine ShowHongBaoBall();
     engine::Routine BeginShowBanner();
+    VideoAnswer _videoAnswer;  // the host's one answer to this panel's "showVideo"
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/platform/Prefs.h"
@@ -18,7 +19,11 @@ using engine::Prefs;
 
 void HbBtn::Awake() {
     instance = this;
-    RegisterMessage("VideoCallback", [this](const std::string& str) { VideoCallback(str); });
+    // The button never sends "showVideo", so no VideoCallback from the host answers it: each one
+    // would start a paying rain for a video nobody watched.
+    RegisterMessage("VideoCallback", [this](const std::string& str) {
+        engine::LogWarning(gameObject()->name(), ": VideoCallback \"", str, "\" for no video it asked for is ignored");
+    });
     if (auto* button = GetComponent<engine::Button>()) button->onClick.Subscribe([this] { OnRainClick(); });
 }
 

@@ -38,7 +38,8 @@ public:
     void Update() override;
 
     void StartTime(int32_t time);
-    // "suss" starts a paying rain.
+    // "suss" starts a paying rain. The host's VideoCallback never gets here: the button asks for no
+    // video, so every such answer is refused.
     void VideoCallback(const std::string& str);
 
     // The label while `gameTime` seconds are left: minutes, then two-digit seconds ("10:00").

@@ -39,7 +39,9 @@ void AddBooster(int32_t GameDate::*count, const char* key) {
 }  // namespace
 
 void PrizePanel::Awake() {
-    RegisterMessage("VideoCallback", [this](const std::string& str) { VideoCallback(str); });
+    RegisterMessage("VideoCallback", [this](const std::string& str) {
+        if (_videoAnswer.Take(gameObject()->name(), str)) VideoCallback(str);
+    });
 }
 
 void PrizePanel::OnEnable() {
@@ -75,6 +77,7 @@ void PrizePanel::StartPrizeClick() {
     }
     if (!BrevantUtility::isAd) return;
     if (BrevantUtility::GetMessageToAnroid("isCarpPlayable") == "suss") {
+        _videoAnswer.Asked();
         BrevantUtility::SendMessageToAnroid("showVideo", gameObject()->name());
         return;
     }

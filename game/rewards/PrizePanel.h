@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
+#include "game/host/VideoAnswer.h"
 #include "game/rewards/StepData.h"
 
 namespace engine {
@@ -111,4 +112,5 @@ private:
     void QuietSpinButton();
     std::string Key(const char* suffix) const;
     bool _allowanceRead = false;
+    VideoAnswer _videoAnswer;  // the host's one answer to this panel's "showVideo"
 };

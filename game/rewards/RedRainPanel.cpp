@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
@@ -19,7 +20,11 @@ void SetTips() {
 }  // namespace
 
 void RedRainPanel::Awake() {
-    RegisterMessage("VideoCallback", [this](const std::string& str) { VideoCallback(str); });
+    // The panel never sends "showVideo", so no VideoCallback from the host answers it: each one
+    // would pay for a video nobody watched.
+    RegisterMessage("VideoCallback", [this](const std::string& str) {
+        engine::LogWarning(gameObject()->name(), ": VideoCallback \"", str, "\" for no video it asked for is ignored");
+    });
 }
 
 void RedRainPanel::OnEnable() {

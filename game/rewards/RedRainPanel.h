@@ -30,7 +30,8 @@ public:
     void Update() override;
 
     void StartHbRain(int32_t i);
-    // "suss": the red envelope is credited at once; then the rain closes.
+    // "suss": the red envelope is asked for at once; then the rain closes. Only the rain itself
+    // calls it: a VideoCallback from the host answers no video of this panel and is refused.
     void VideoCallback(const std::string& str);
 
 private:

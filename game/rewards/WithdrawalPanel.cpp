@@ -63,7 +63,9 @@ std::string WithdrawalPanel::Key(const char* suffix) const { return gameObject()
 
 void WithdrawalPanel::Awake() {
     instance = this;
-    RegisterMessage("VideoCallback", [this](const std::string& text) { VideoCallback(text); });
+    RegisterMessage("VideoCallback", [this](const std::string& text) {
+        if (_videoAnswer.Take(gameObject()->name(), text)) VideoCallback(text);
+    });
     RegisterMessage("onCompleteCallBack", [this](const std::string& text) { onCompleteCallBack(text); });
     RegisterMessage("onTXCallBack", [this](const std::string& text) { onTXCallBack(text); });
     RegisterMessage("onTaskCallBack", [this](const std::string& text) { onTaskCallBack(text); });
@@ -108,6 +110,7 @@ void WithdrawalPanel::SingInClick() {
     if (isSignIn) return Tip("明日再签到1次可立即提现！");
     if (!BrevantUtility::isAd) return;
     if (BrevantUtility::GetMessageToAnroid("isCarpPlayable") == kSuss) {
+        _videoAnswer.Asked();
         BrevantUtility::SendMessageToAnroid("showVideo", gameObject()->name());
         return;
     }

@@ -19,6 +19,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/MonoBehaviour.h"
+#include "game/host/VideoAnswer.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -93,4 +94,5 @@ private:
     void SignInButton(bool used);
     void ContentLayout(bool wide);
     static std::string ContentLine(const std::string& total, int done);
+    VideoAnswer _videoAnswer;  // the host's one answer to this panel's "showVideo"
 };

@@ -218,7 +218,7 @@ TEST(CashoutE2E, ThePanelsChainAdvancesAndItsEnvelopeIsReceivedOnceADay) {
              {ClickAt(30.5, "HongbaoBall"), ClickAt(33, "HostCardAdOverlay/Close"), ClickAt(33.1, "ObtainCloseBtn"),
               run.DumpAt(33.2, "chainDone"), ClickAt(33.3, "SuperPanelEntry"), ClickAt(33.4, "SuperReceiveBtn"),
               run.DumpAt(33.5, "received")},
-             33.6);
+             35);  // the host pays the envelope after its own one-second video
     const Json chainDone = run.Read("chainDone");
     EXPECT_TRUE(Super(chainDone).GetBool("isTask"));
     EXPECT_TRUE(Super(chainDone).GetBool("badgeReady"));

@@ -143,11 +143,13 @@ TEST(RewardGamesE2E, TheRainsIntroCountDownEnvelopesPayAndCoolDownThenTheNextRai
     EXPECT_FALSE(rain("after").GetBool("raining")) << "ten seconds of envelopes";
     const Json closed = Read(dir, "closed");
     EXPECT_FALSE(closed.Get("rewardGames").Get("rain").GetBool("shown", true));
-    EXPECT_EQ(Requests(closed, "getHB"), 1) << "the day's first rain is credited without a video";
+    EXPECT_EQ(Requests(closed, "getHB"), 1) << "the day's first rain asks for its red envelope without a video";
     EXPECT_EQ(Requests(closed, "startHBVideo"), 0);
     EXPECT_EQ(Requests(closed, "customerEvent", "hongbaoyu"), 1);
-    EXPECT_TRUE(HasPanel(closed, "ObtainTipsPanel")) << "the host's credit opens the credited panel";
     EXPECT_EQ(closed.Get("prefs").GetInt("ClickCount"), 1);
+    // The host pays it after its own red-envelope video (5 s), and the credit opens the credited panel.
+    EXPECT_FALSE(HasPanel(closed, "ObtainTipsPanel"));
+    EXPECT_TRUE(HasPanel(Read(dir, "end"), "ObtainTipsPanel"));
     const Json counting = Read(dir, "counting");
     EXPECT_TRUE(counting.Get("rewardGames").Get("rain").GetBool("coolingDown"));
     EXPECT_EQ(counting.Get("rewardGames").Get("rain").GetString("label"), "10:00");

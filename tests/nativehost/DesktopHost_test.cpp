@@ -40,7 +40,6 @@ const ProtocolCase kProtocol[] = {
     {"closeEvent", std::nullopt, nullptr, nullptr, "", 0, "closeEvent:"},
     {"loadCardAd", std::nullopt, nullptr, nullptr, "", 0, "loadCardAd:"},
     {"isHbAvailable", std::nullopt, "true", nullptr, "", 0, nullptr},
-    {"getHB", std::nullopt, nullptr, "GameManager", R"(MoneyCallback:\d+\.\d\d,\d+\.\d\d,false)", 1, nullptr},
     {"startBigHB", "0", nullptr, nullptr, "", 0, nullptr},  // its task screen pays, later
     {"isCarpPlayable", std::nullopt, "fail", nullptr, "", 0, nullptr},  // nothing preloaded yet
     {"initVideo", "Panel", nullptr, nullptr, "", 0, nullptr},
@@ -53,10 +52,16 @@ const ProtocolCase kProtocol[] = {
     {"completeSignIn", "WithdrawalPanel", nullptr, "WithdrawalPanel",
      R"(onCompleteCallBack:suss\|onTaskCallBack:\{.*"NeedCount":1.*\})", 0, nullptr},
     {"wxtx", "WithdrawalPanel", nullptr, "WithdrawalPanel", "onTXCallBack:fail", 0, nullptr},  // one sign-in only
+    {"getHB", std::nullopt, nullptr, nullptr, "", 0, nullptr},  // its video pays, later
 };
 
 class DesktopHostTest : public HostFixture {
 protected:
+    // A red-envelope request and the host's video for it, watched to the end.
+    void Paid(const std::string& request, std::optional<std::string> arg = std::nullopt) {
+        Request(request, std::move(arg));
+        if (host->VideoShowing()) Advance(host->VideoSecondsLeft() + 0.05);
+    }
     std::string Callbacks(HostCallbackRecorder* recorder) {
         std::string joined;
         for (const std::string& text : recorder->received) joined += (joined.empty() ? "" : "|") + text;
@@ -130,7 +135,7 @@ TEST_F(DesktopHostTest, ScreensFollowTheirRequestsAndTheBackKey) {
 
 TEST_F(DesktopHostTest, CreditsAddUpInTheLedgerAndInGetMoney) {
     RegisterListeners();
-    for (int i = 0; i < 5; ++i) Request("getHB");
+    for (int i = 0; i < 5; ++i) Paid("getHB");
     const std::vector<std::string> credits = MoneyCallbacks();
     ASSERT_EQ(credits.size(), 5u);
     const auto rows = host->wallet().Rows();
@@ -142,7 +147,7 @@ TEST_F(DesktopHostTest, CreditsAddUpInTheLedgerAndInGetMoney) {
         EXPECT_EQ(rows[i].balanceFen, sum);
         EXPECT_EQ(rows[i].source, "getHB");
         EXPECT_EQ(rows[i].day, "2024-03-05");
-        EXPECT_EQ(credits[i], Wallet::YuanText(rows[i].amountFen) + "," + Wallet::YuanText(sum) + ",false");
+        EXPECT_EQ(credits[i], Wallet::YuanText(rows[i].amountFen) + "," + Wallet::YuanText(sum) + ",true");
     }
     EXPECT_EQ(Request("getMoney"), Wallet::YuanText(sum));
 
@@ -153,6 +158,43 @@ TEST_F(DesktopHostTest, CreditsAddUpInTheLedgerAndInGetMoney) {
     EXPECT_EQ(Request("getUid"), uid);
 }
 
+// However often a red envelope is asked for, the host books one row per video it showed and
+// that was watched to the end; the repeats are refused with their reason in the log.
+TEST_F(DesktopHostTest, ARedEnvelopeIsPaidOncePerWatchedHostVideo) {
+    RegisterListeners();
+    struct Case {
+        const char* request;
+        std::optional<std::string> arg;
+        bool watched;
+        int rows;
+    };
+    const Case cases[] = {
+        {"getHB", std::nullopt, true, 1},
+        {"startHBVideo", "true", true, 1},
+        {"startHBVideo", "false", true, 1},
+        {"getHB", std::nullopt, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.request) + (c.watched ? " watched" : " closed early"));
+        const size_t rowsBefore = host->wallet().Rows().size();
+        warnings.clear();
+        for (int repeat = 0; repeat < 5; ++repeat) Request(c.request, c.arg);
+        Request("getHB");  // another paid request while the video plays
+        ASSERT_TRUE(host->VideoShowing());
+        EXPECT_EQ(warnings.size(), 5u);
+        for (const std::string& warning : warnings)
+            EXPECT_NE(warning.find("while a video plays, not paid"), std::string::npos) << warning;
+        if (c.watched) Advance(host->VideoSecondsLeft() + 0.05);
+        else host->CloseVideo();
+        EXPECT_FALSE(host->VideoShowing());
+        Advance(1);
+        EXPECT_EQ(host->wallet().Rows().size(), rowsBefore + static_cast<size_t>(c.rows));
+        if (c.rows) EXPECT_EQ(host->wallet().Rows().back().source, c.request);
+        if (c.rows) EXPECT_TRUE(host->wallet().Rows().back().video);
+    }
+    EXPECT_EQ(MoneyCallbacks().size(), 3u);
+}
+
 TEST_F(DesktopHostTest, TheDailyCapStopsCreditsUntilTheNextDay) {
     DesktopHost::Options options = DefaultOptions();
     options.dailyRedEnvelopeCap = 3;
@@ -160,10 +202,10 @@ TEST_F(DesktopHostTest, TheDailyCapStopsCreditsUntilTheNextDay) {
     RegisterListeners();
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(Request("isHbAvailable"), "true");
-        Request("getHB");
+        Paid("getHB");
     }
     EXPECT_EQ(Request("isHbAvailable"), "false");
-    Request("getHB");
+    Paid("getHB");
     Request("startBigHB", "0");
     Request("startHBVideo", "false");
     EXPECT_FALSE(host->VideoShowing());
@@ -172,7 +214,7 @@ TEST_F(DesktopHostTest, TheDailyCapStopsCreditsUntilTheNextDay) {
 
     engine::LocalClock::Fix({2024, 3, 6, 0, 0, 1});
     EXPECT_EQ(Request("isHbAvailable"), "true");
-    Request("getHB");
+    Paid("getHB");
     EXPECT_EQ(MoneyCallbacks().size(), 4u);
     EXPECT_EQ(host->wallet().Rows().back().day, "2024-03-06");
 }
@@ -181,12 +223,12 @@ TEST_F(DesktopHostTest, CreditsStopAtTheCashOutThreshold) {
     RegisterListeners();
     ASSERT_TRUE(host->wallet().Credit(CreditPolicy::kThresholdFen - 2, CreditPolicy::kThresholdFen, "seed", false, 0,
                                       "2024-03-04"));
-    Request("getHB");
-    Request("getHB");
-    Request("getHB");
+    Paid("getHB");
+    Paid("getHB");
+    Paid("getHB");
     const std::vector<std::string> credits = MoneyCallbacks();
     ASSERT_EQ(credits.size(), 2u);  // 1 fen each, then nothing is left to pay
-    EXPECT_EQ(credits.back(), "0.01,100.00,false");
+    EXPECT_EQ(credits.back(), "0.01,100.00,true");
     EXPECT_EQ(Request("isHbAvailable"), "false");
     EXPECT_EQ(Request("getMoney"), "100.00");
 }
@@ -201,7 +243,7 @@ TEST_F(DesktopHostTest, AWalletThatCannotBeOpenedPaysNothingAndReportsZero) {
 
     EXPECT_EQ(Request("getMoney"), "0.00");
     EXPECT_EQ(Request("isHbAvailable"), "false");
-    Request("getHB");
+    Paid("getHB");
     Request("startHBVideo", "true");
     Advance(6);
     EXPECT_TRUE(MoneyCallbacks().empty());
@@ -212,8 +254,8 @@ TEST_F(DesktopHostTest, AWalletThatCannotBeOpenedPaysNothingAndReportsZero) {
 
 TEST_F(DesktopHostTest, ALedgerWhoseRowsDoNotAddUpIsLeftAloneAndPaysNothing) {
     RegisterListeners();
-    Request("getHB");
-    Request("getHB");
+    Paid("getHB");
+    Paid("getHB");
     host.reset();
     engine::NativeHost::UnregisterAll();
     const std::string file = (dir.path() / Wallet::kFileName).string();
@@ -230,7 +272,7 @@ TEST_F(DesktopHostTest, ALedgerWhoseRowsDoNotAddUpIsLeftAloneAndPaysNothing) {
     RegisterListeners();
     EXPECT_EQ(Request("getMoney"), "0.00");
     EXPECT_EQ(Request("isHbAvailable"), "false");
-    Request("getHB");
+    Paid("getHB");
     EXPECT_TRUE(MoneyCallbacks().empty());
     // The file is not repaired or replaced: both rows are still there for someone to look at.
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
@@ -246,7 +288,7 @@ TEST_F(DesktopHostTest, CallbacksGoToTheLatestListener) {
     RegisterListeners();
     HostCallbackRecorder* second = HostCallbackRecorder::Create("GameManager2");
     Request("setMoneyChangedListener", "GameManager2");
-    Request("getHB");
+    Paid("getHB");
     Frame();
     EXPECT_TRUE(gameManager->received.empty());
     ASSERT_EQ(second->received.size(), 1u);
