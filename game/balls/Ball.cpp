@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/balls/EntityPool.h"
 #include "game/balls/NumberLabel.h"
+#include "game/balls/PictureCollider.h"
 #include "game/balls/WinEffect.h"
 #include "game/foundation/Yielders.h"
 #include "game/gameflow/GameDate.h"
@@ -68,6 +69,8 @@ void Ball::UpdateData(uint32_t criteria) {
     thisIsMatched = record.IsMatched();
     thisIndex = static_cast<int32_t>(record.criteria);
     UpdateLocalScale(record.localScale);
+    // A ball given a number has that number's size at once; a ball that steps up grows into it.
+    if (criteria != 0 && pictureCollider) pictureCollider->Snap();
 }
 
 engine::Transform* Ball::Picture() const {
@@ -94,6 +97,7 @@ void Ball::OnDisable() {
 }
 
 void Ball::SetDefaultState() {
+    SetSimulated(true);
     SwitchPhysics(true);
     _matchedBall = nullptr;
     _reachesTarget = false;
@@ -103,6 +107,10 @@ void Ball::SetDefaultState() {
 
 void Ball::SwitchPhysics(bool state) {
     if (collisionHandler) collisionHandler->SwitchPhysics(state);
+}
+
+void Ball::SetSimulated(bool state) {
+    if (collisionHandler && collisionHandler->myBody) collisionHandler->myBody->SetSimulated(state);
 }
 
 void Ball::SetLineRendererActive(bool state) {
@@ -277,7 +285,9 @@ engine::Routine Ball::RedEnvelopeCue() {
 
 // ---- The move and its end ------------------------------------------------------------------
 
-// Plays the merge sound and effect and flies the mover onto the other ball; returns the mover.
+// Plays the merge sound and effect and takes the mover out of the physics for its flight; returns
+// the mover. It flies through whatever lies on its way without pushing it, and the ball it flies
+// onto stays frozen in place, holding up the balls that rest on it until the mover takes over.
 Ball* Ball::FlyTogether(Ball* other, bool isColor) {
     const engine::Vec2 scale = Record()->localScale;
     const Vec3 fxScale{scale.x + 0.25f, scale.y + 0.25f, 0};
@@ -285,6 +295,7 @@ Ball* Ball::FlyTogether(Ball* other, bool isColor) {
     Ball* mover = isColor ? other : this;
     Ball* stay = isColor ? this : other;
     mover->SpawnMatchVfx(fxScale, stay->transform()->position());
+    mover->SetSimulated(false);
     return mover;
 }
 
@@ -317,6 +328,7 @@ void Ball::HBMoveTowardsOther(Ball* other, bool isColor) {
 }
 
 void Ball::OnMoveAnimationComplete(bool isColor) {
+    SetSimulated(true);  // back in the physics, where its partner was, still frozen
     GamePanel* hud = GamePanel::instance.Get();
     if (hud && hud->levelProcess && hud->levelProcess->fillAmount() == 1) {
         hud->levelProcess->SetFillAmount(0);

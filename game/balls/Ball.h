@@ -30,6 +30,8 @@ class LineRenderer;
 class TrailRenderer;
 }  // namespace engine
 
+class PictureCollider;
+
 class Ball : public MatchableItemGeneric<uint32_t> {
 public:
     static constexpr float HEIGHT_DIFFERENCE = 2.0f;
@@ -40,6 +42,7 @@ public:
 
     CollisionHandlerNumeric* collisionHandler = nullptr;
     engine::LineRenderer* lineRenderer = nullptr;  // the aim line under the held ball
+    PictureCollider* pictureCollider = nullptr;    // sizes the picture's collider
     float moveTowardsDuration = 0.5f;
     engine::AnimationCurve animationCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     engine::Ref<engine::GameObject> ball;  // the held ball as seen at the last press or release
@@ -60,9 +63,13 @@ public:
     // The ball's kind record; nullptr while it is bound to none.
     BallMatchableData* Record() const { return static_cast<BallMatchableData*>(Data()); }
     engine::Transform* Picture() const;
+    // The partner of the merge this ball started; nullptr when it started none.
+    const Ball* matchedBall() const { return _matchedBall.Get(); }
     engine::TrailRenderer* Trail() const;
 
     void SwitchPhysics(bool state);
+    // In the physics world or out of it (a flying ball pushes nothing).
+    void SetSimulated(bool state);
     void SetLineRendererActive(bool state);
 
     // Every enabled ball hears press and release and acts on the spawner's held ball; the gates

@@ -13,6 +13,7 @@
 #include "game/balls/Ball.h"
 #include "game/balls/BallSprites.h"
 #include "game/balls/NumberLabel.h"
+#include "game/balls/PictureCollider.h"
 #include "game/balls/ParticleSystemManager.h"
 #include "game/balls/TagsNames.h"
 #include "game/foundation/ToolsMath.h"
@@ -66,11 +67,17 @@ GameObject* BuildBall() {
     trail->endWidth = 0;
     trail->minVertexDistance = 0.05f;
     trail->sortingOrder = kTrail;
-    picture->AddComponent<CircleCollider2D>()->SetRadius(kBallRadius);
+    auto* circle = picture->AddComponent<CircleCollider2D>();
+    circle->SetRadius(kBallRadius);
+    auto* sizer = picture->AddComponent<PictureCollider>();
+    sizer->collider = circle;
+    sizer->body = body;
+    sizer->radius = kBallRadius;
 
     auto* ball = root->AddComponent<Ball>();
     ball->collisionHandler = handler;
     ball->lineRenderer = line;
+    ball->pictureCollider = sizer;
     ball->spriteRenderer = renderer;
     ball->colorBall = Marker("ColorBall", BallSprites::COLOR_MARKER, picture->transform());
     ball->t10Ball = Marker("T10Ball", BallSprites::T10_MARKER, picture->transform());
