@@ -9,35 +9,39 @@
 
 namespace nativehost {
 namespace {
-constexpr engine::Color kDim{0, 0, 0, 0.6f};
-constexpr engine::Color kCard{1, 0.95f, 0.9f, 1};
-constexpr engine::Color kRed{0.8f, 0.16f, 0.12f, 1};
-constexpr engine::Color kInk{0.15f, 0.15f, 0.15f, 1};
-constexpr engine::Vec2 kButtonSize{280, 120};
+constexpr engine::Color kRow = engine::Color::Hex(0xFFEFD2);
+constexpr engine::Vec2 kCardMin{0.08f, 0.33f}, kCardMax{0.92f, 0.7f};
+// Under open tasks, when the host has nothing to add.
+constexpr const char* kHint = "完成全部任务即可领取超级红包";
 }  // namespace
 
+// A panel of the game's own look: cream card, red title, the open tasks on rows of their own,
+// an orange "领取" and the grey cross in the card's corner.
 void SuperTaskScreen::Awake() {
-    engine::Canvas* canvas = HostOverlay::Create("HostTaskScreen", kSortingOrder, kDim);
+    engine::Canvas* canvas = HostOverlay::Create("HostTaskScreen", kSortingOrder, HostOverlay::kDim);
     engine::Transform* root = canvas->transform();
-    engine::Transform* card = HostOverlay::AddBox("Card", root, {0.08f, 0.3f}, {0.92f, 0.72f}, kCard)->transform();
-    HostOverlay::AddLabel("Title", card, "超级红包任务", 72, {0, 0.82f}, {1, 0.96f})->color = kRed;
+    engine::Transform* card = HostOverlay::AddCard("Card", root, kCardMin, kCardMax, HostOverlay::kCard)->transform();
+    engine::Text* title = HostOverlay::AddLabel("Title", card, "超级红包任务", 68, {0, 0.84f}, {1, 0.96f});
+    title->color = HostOverlay::kRed;
+    title->bold = true;
     for (int i = 0; i < kRows; ++i) {
-        const float top = 0.76f - 0.13f * static_cast<float>(i);
-        engine::Text* row = HostOverlay::AddLabel("Task" + std::to_string(i), card, "", 46, {0.05f, top - 0.11f},
-                                                  {0.95f, top});
-        row->color = kInk;
+        const float top = 0.78f - 0.135f * static_cast<float>(i);
+        _rowBacks[i] = HostOverlay::AddCard("RowBack" + std::to_string(i), card, {0.06f, top - 0.12f}, {0.94f, top}, kRow)
+                           ->gameObject();
+        engine::Text* row = HostOverlay::AddLabel("Task" + std::to_string(i), card, "", 44, {0.06f, top - 0.12f},
+                                                  {0.94f, top});
+        row->color = HostOverlay::kInk;
         _rows[i] = row;
     }
-    engine::Text* note = HostOverlay::AddLabel("Note", card, "", 44, {0.05f, 0.26f}, {0.95f, 0.36f});
-    note->color = kRed;
-    _note = note;
-    HostOverlay::AddButton("Receive", root, {0.5f, 0.39f}, kButtonSize, "领取", [host = _host] {
+    _note = HostOverlay::AddLabel("Note", card, "", 40, {0.05f, 0.27f}, {0.95f, 0.37f});
+    HostOverlay::AddButton("Receive", root, {0.5f, 0.382f}, {420, 110}, "领取", HostOverlay::kAction, [host = _host] {
         if (auto h = host.lock()) h->ReceiveSuperRedEnvelope();
     });
     _receive = root->Find("Receive")->gameObject();
-    HostOverlay::AddButton("Close", root, {0.78f, 0.75f}, {200, 110}, "关闭", [host = _host] {
-        if (auto h = host.lock()) h->CloseTaskScreen();
-    });
+    HostOverlay::AddButton("Close", root, {kCardMax.x - 70.f / 1080, kCardMax.y - 70.f / 2160}, {84, 84}, "×",
+                           HostOverlay::kQuiet, [host = _host] {
+                               if (auto h = host.lock()) h->CloseTaskScreen();
+                           });
     _canvas = canvas;
 }
 
@@ -56,8 +60,14 @@ void SuperTaskScreen::Refresh() {
             row->text = i == 0 ? "所有任务已完成" : "";
         else
             row->text = index < sheet->tasks.size() ? sheet->tasks[index].caption : "";
+        if (engine::GameObject* back = _rowBacks[i].Get(); back && back->activeSelf() == row->text.empty())
+            back->SetActive(!row->text.empty());
     }
-    if (engine::Text* note = _note.Get()) note->text = sheet->note;
+    if (engine::Text* note = _note.Get()) {
+        const bool hint = sheet->note.empty() && !sheet->tasks.empty();
+        note->text = hint ? kHint : sheet->note;
+        note->color = hint ? HostOverlay::kQuiet : HostOverlay::kRed;
+    }
     if (engine::GameObject* receive = _receive.Get()) {
         const bool offered = sheet->tasks.empty() && !sheet->received;
         if (receive->activeSelf() != offered) receive->SetActive(offered);

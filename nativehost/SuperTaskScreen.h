@@ -35,6 +35,7 @@ private:
     std::weak_ptr<DesktopHost> _host;
     engine::Ref<engine::Canvas> _canvas;
     engine::Ref<engine::Text> _rows[kRows];
+    engine::Ref<engine::GameObject> _rowBacks[kRows];
     engine::Ref<engine::Text> _note;
     engine::Ref<engine::GameObject> _receive;
 };

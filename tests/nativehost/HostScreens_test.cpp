@@ -72,40 +72,70 @@ TEST_F(HostScreensTest, EachScreenComesAndGoesWithItsRequest) {
     EXPECT_EQ(panel->received, std::vector<std::string>{"VideoCallback:closed"});
 }
 
+// The seconds left, in words and as a ring that empties while a bar fills.
 TEST_F(HostScreensTest, TheVideoCountsDownItsSecondsLeft) {
     Request("initVideo", "Panel");
     Request("showVideo", "Panel");
     auto countdown = [] { return GameObject::Find("HostVideoOverlay/Countdown")->GetComponent<engine::Text>()->text; };
+    auto fill = [](const char* path) { return GameObject::Find(path)->GetComponent<engine::Image>()->fillAmount(); };
     EXPECT_EQ(countdown(), "5 秒");
+    EXPECT_FLOAT_EQ(fill("HostVideoOverlay/Ring"), 1);
     Advance(1.5);
     EXPECT_EQ(countdown(), "4 秒");
+    EXPECT_NEAR(fill("HostVideoOverlay/Ring"), 0.7f, 0.01f);
+    EXPECT_NEAR(fill("HostVideoOverlay/Track/Bar"), 0.3f, 0.01f);
     Advance(3);
     EXPECT_EQ(countdown(), "1 秒");
+    EXPECT_NEAR(fill("HostVideoOverlay/Ring"), 0.1f, 0.01f);
+}
+
+// A test double says what it is: every advert screen carries its "simulated" label in view.
+TEST_F(HostScreensTest, EveryAdvertScreenSaysItIsSimulated) {
+    struct Case {
+        const char* overlay;
+        const char* show;
+        std::optional<std::string> arg;
+        const char* label;
+    } cases[] = {{"HostVideoOverlay", "showVideo", "Panel", "模拟激励视频"},
+                 {"HostCardAdOverlay", "showCardAd", std::nullopt, "模拟广告"},
+                 {"HostNativeAdOverlay", "showHbNativeAd", "40", "模拟广告"}};
+    Request("initVideo", "Panel");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.overlay);
+        Request(c.show, c.arg);
+        Frame();
+        GameObject* overlay = GameObject::Find(c.overlay);
+        ASSERT_TRUE(overlay && overlay->activeInHierarchy());
+        bool labelled = false;
+        for (const engine::Text* text : overlay->GetComponentsInChildren<engine::Text>())
+            labelled = labelled || (text->text == c.label && text->gameObject()->activeInHierarchy());
+        EXPECT_TRUE(labelled);
+    }
 }
 
 TEST_F(HostScreensTest, TheNativePlaceholderLeavesTheGamesButtonsUnderItWorking) {
     engine::Canvas* game = engine::Canvas::Create("CreditedPanel", 10);
     engine::RectTransform* rect = engine::RectTransform::Create("CloseBtn", game->transform());
     rect->SetSizeDelta({400, 200});
-    rect->SetAnchoredPosition({0, 0.31f * 2160 - 1080});  // in the middle of the placeholder
+    rect->SetAnchoredPosition({0, 0.36f * 2160 - 1080});  // in the middle of the placeholder
     rect->gameObject()->AddComponent<engine::Image>();
     int clicks = 0;
     rect->gameObject()->AddComponent<engine::Button>()->onClick.Subscribe([&] { ++clicks; });
     Request("showHbNativeAd", "40");
     Frame();
     ASSERT_TRUE(Shown("HostNativeAdOverlay"));
-    engine::Input::InjectPointerDown({540, 0.31f * 2160});
+    engine::Input::InjectPointerDown({540, 0.36f * 2160});
     Frame();
-    engine::Input::InjectPointerUp({540, 0.31f * 2160});
+    engine::Input::InjectPointerUp({540, 0.36f * 2160});
     Frame();
     EXPECT_EQ(clicks, 1);
 
     // The card advert, in contrast, takes every tap while it is up.
     Request("showCardAd");
     Frame();
-    engine::Input::InjectPointerDown({540, 0.31f * 2160});
+    engine::Input::InjectPointerDown({540, 0.36f * 2160});
     Frame();
-    engine::Input::InjectPointerUp({540, 0.31f * 2160});
+    engine::Input::InjectPointerUp({540, 0.36f * 2160});
     Frame();
     EXPECT_EQ(clicks, 1);
 }
