@@ -1,5 +1,6 @@
 #include "game/rewards/Prize_HbProgress.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
@@ -20,11 +21,15 @@ std::string OneDecimal(float value) {
 }
 }  // namespace
 
+float Prize_HbProgress::WholeTenths(float value) {
+    return static_cast<float>(std::lround(static_cast<double>(value) * 10)) / 10.f;
+}
+
 void Prize_HbProgress::OnEnable() {
     if (_loaded) return;
     _loaded = true;
     increaseValue = 1 / target;
-    money = StoredProgress::Read(gameObject()->name() + "Money", 0, 100);
+    money = WholeTenths(StoredProgress::Read(gameObject()->name() + "Money", 0, 100));
     const float fill = StoredProgress::Read(gameObject()->name() + "Img_Progress", 0, 1);
     if (img_Progress) img_Progress->SetFillAmount(fill);
     if (text_Progress) text_Progress->text = (money > 0 ? OneDecimal(money) : ToolsMath::FloatText(money)) + "/100";
@@ -49,7 +54,7 @@ void Prize_HbProgress::AddValues(int32_t value) {
         default: break;
     }
     if (popup) {
-        money += gain;
+        money = WholeTenths(money + gain);
         if (img_Progress) img_Progress->SetFillAmount(img_Progress->fillAmount() + increaseValue * gain);
         if (moneyText) moneyText->text = popup;
         if (text_Progress) text_Progress->text = ProgressText(money);

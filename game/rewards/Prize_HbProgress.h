@@ -3,7 +3,9 @@
 // 10, 1 or 0.3; each win pops the amount up and flies a red envelope onto the bar, and the
 // progress and the bar's fill are stored under the bar's object name + "Money" and
 // + "Img_Progress". The wheel's odds keep it below 100, so its cash-out button only ever tells
-// the player the goal is not reached.
+// the player the goal is not reached. The total is kept in whole tenths (a float sum of 0.3s
+// drifts: 89.99998 would show "90.0" while the odds still offered cash), so the number shown
+// is the number the odds are chosen by.
 #include <cstdint>
 #include <string>
 
@@ -37,6 +39,8 @@ public:
     void AddValues(int32_t value);
     void OnTiXianClick();
 
+    // The nearest whole tenth, as the float closest to it (899 tenths: 89.9f, below 90).
+    static float WholeTenths(float value);
     // The bar's text after a win: "10/100", "10.3/100".
     static std::string ProgressText(float money);
 

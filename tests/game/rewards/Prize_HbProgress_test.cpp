@@ -2,6 +2,8 @@
 // popup of a win.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,53 @@ TEST_F(PrizeBarsTest, WinsStepTheBarsTheirTextsAndTheirKeys) {
     EXPECT_EQ(phone->text_Progress->text, "24/100");
     EXPECT_EQ(Prefs::GetFloat("Prize_PhoneProgressphone"), 24);
     EXPECT_NEAR(Prefs::GetFloat("Prize_PhoneProgressImg_Progress"), 0.24f, 1e-5);
+}
+
+// Every total the cash bar can reach, from 0 by the wheel's cash wins while its odds still offer
+// them: the number shown is the number the odds are chosen by (cash wins stop exactly when the bar
+// shows 90 or more) and the bar never shows 100. A float sum of 0.3s left alone drifts (to
+// 89.99998, shown as 90.0 with cash still offered, then 99.99998 shown as 100.0).
+TEST_F(PrizeBarsTest, EveryPathOfCashWinsStopsShortOfOneHundredAsShown) {
+    PrizePanel* wheel = OpenWheel();
+    Prize_HbProgress* cash = wheel->prize_HbProgress;
+    const auto shown = [](const std::string& text) { return std::stof(text.substr(0, text.find('/'))); };
+    const auto offersCash = [wheel](float money, float phone) {
+        const PrizePanel::Table& table = wheel->ChooseTable(money, phone);
+        return table[0] > 0 || table[2] > 0 || table[4] > 0;
+    };
+    std::set<float> seen{0.f};
+    std::vector<float> open{0.f};
+    float highest = 0;
+    while (!open.empty()) {
+        const float total = open.back();
+        open.pop_back();
+        for (int grade : {0, 2, 4}) {
+            cash->money = total;
+            cash->AddValues(grade);
+            const float next = cash->money;
+            const std::string text = cash->text_Progress->text;
+            SCOPED_TRACE(std::to_string(total) + " + grade " + std::to_string(grade) + " → " + text);
+            ASSERT_LT(shown(text), 100.f);
+            for (float phone : {0.f, 60.f, 95.f})
+                ASSERT_EQ(offersCash(next, phone), shown(text) < 90) << "phone " << phone;
+            highest = std::max(highest, next);
+            if (seen.insert(next).second && offersCash(next, 0)) open.push_back(next);
+            ASSERT_LT(seen.size(), 2000u) << "the totals are not whole tenths";
+        }
+    }
+    EXPECT_EQ(cash->ProgressText(highest), "99.9/100") << "the closest a path comes";
+    // Every tenth from 0 to 99.9 made of 0.3s, 1s and 10s: all but 0.1, 0.2, 0.4, 0.5, 0.7, 0.8,
+    // 1.1, 1.4 and 1.7.
+    EXPECT_EQ(seen.size(), 991u);
+}
+
+// A total stored by an older build off its tenth is read as the tenth it showed.
+TEST_F(PrizeBarsTest, AStoredTotalOffItsTenthIsReadAsTheTenthItShowed) {
+    Prefs::SetFloat("Prize_HbProgressMoney", 89.99998f);
+    PrizePanel* wheel = OpenWheel();
+    EXPECT_EQ(wheel->prize_HbProgress->money, 90.f);
+    EXPECT_EQ(wheel->prize_HbProgress->text_Progress->text, "90.0/100");
+    EXPECT_EQ(&wheel->ChooseTable(wheel->prize_HbProgress->money, 0), &wheel->hb_90) << "no cash grade after 90.0";
 }
 
 TEST_F(PrizeBarsTest, AWinPopsUpFliesOntoTheBarAndIsPutAway) {
