@@ -25,6 +25,7 @@
 #include "game/gameflow/GameManager.h"
 #include "game/gameflow/InputListener.h"
 #include "game/gameflow/ItemSpawner.h"
+#include "game/gameflow/ResultPanels.h"
 #include "game/host/BrevantUtility.h"
 #include "game/rewards/GamePanel.h"
 #include "game/rewards/SuperHB.h"
@@ -405,6 +406,7 @@ engine::Routine Ball::ContinueGame() {
     engine::Transform* picture = Picture();
     if (!manager || !picture) co_return;
     const Vec3 s = picture->localScale();
+    if (ResultPanels* panels = ResultPanels::instance.Get()) panels->BeginTargetSequence(this);
     if (auto* collider = picture->gameObject()->GetComponent<engine::CircleCollider2D>()) engine::Object::Destroy(collider);
     if (engine::Rigidbody2D* body = collisionHandler ? collisionHandler->myBody : nullptr) {
         body->SetMass(0);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,7 +21,6 @@
 #include "game/host/BrevantUtility.h"
 #include "game/rewards/WithdrawalPanel.h"
 #include "game/rewards/WithdrawalPanel_Fake.h"
-#include "game/shell/AudioManager.h"
 
 using engine::Prefs;
 
@@ -79,20 +79,17 @@ void GamePanel::Start() {
 
 // ---- Result panels ------------------------------------------------------------------------
 
-void GamePanel::OpenVictorPanel() {
-    SetCanPressed(false);
-    if (victorPanel) victorPanel->SetActive(true);
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayFxSound(AudioFxTypes::victory);
+// One result panel at a time: the line in front of them decides when each opens.
+void GamePanel::OpenResult(ResultPanels::Kind kind) {
+    if (ResultPanels* panels = ResultPanels::instance.Get()) panels->Open(kind);
+    else engine::LogWarning("GamePanel: no result panels in the scene; ", ResultPanels::Name(kind), " stays shut");
 }
 
-void GamePanel::OpenDefeatPanel() {
-    if (defeatPanel) defeatPanel->SetActive(true);
-    SetCanPressed(false);
-}
+void GamePanel::OpenVictorPanel() { OpenResult(ResultPanels::Kind::Victory); }
 
-void GamePanel::OpenLevelPanel() {
-    if (levelUpPanel) levelUpPanel->SetActive(true);
-}
+void GamePanel::OpenDefeatPanel() { OpenResult(ResultPanels::Kind::Defeat); }
+
+void GamePanel::OpenLevelPanel() { OpenResult(ResultPanels::Kind::LevelUp); }
 
 void GamePanel::OpenOnPressed() { StartCoroutine(OpenPressed()); }
 
@@ -183,10 +180,7 @@ void GamePanel::VideoCallback(const std::string& suss) {
 
 // ---- Buttons ------------------------------------------------------------------------------
 
-void GamePanel::OpenRefreshPanel() {
-    SetCanPressed(false);
-    if (restartPanel) restartPanel->SetActive(true);
-}
+void GamePanel::OpenRefreshPanel() { OpenResult(ResultPanels::Kind::Restart); }
 
 void GamePanel::OpenSettingpanel() {
     if (!settingPanel) return;

@@ -18,6 +18,7 @@
 #include "game/host/VideoAnswer.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/AnimationCurve.h"
+#include "game/gameflow/ResultPanels.h"
 
 namespace engine {
 class Button;
@@ -81,6 +82,7 @@ public:
     void Awake() override;
     void Start() override;
 
+    // The result panels open through ResultPanels, one at a time.
     void OpenVictorPanel();
     void OpenDefeatPanel();
     void OpenLevelPanel();
@@ -110,6 +112,7 @@ public:
     static std::string GenerateRandomNumber(int Length);
 
 private:
+    void OpenResult(ResultPanels::Kind kind);
     void ShowStock(int32_t count, engine::Text* number, engine::Button* refill);
     void RequestRefill(bool color);
     bool CanPutBooster() const;

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/PopIn.h"
+#include "game/gameflow/ResultPanels.h"
 #include "game/gameflow/DefeatPanel.h"
 #include "game/gameflow/LevelUpPanel.h"
 #include "game/gameflow/RestartPanel.h"
@@ -108,6 +109,7 @@ GameHud BuildGameHud(engine::Vec3 targetLabelAt, float cameraSize) {
     engine::Canvas* canvas = engine::Canvas::Create("GamePanel", 0);
     Transform* root = canvas->transform();
     auto* hud = canvas->gameObject()->AddComponent<GamePanel>();
+    canvas->gameObject()->AddComponent<ResultPanels>();
     Transform* topBand = BuildTopBand(root, hud);
 
     // The target ball is drawn in the world; its caption sits to its left in canvas units.
