@@ -1,6 +1,10 @@
 #include "engine/physics/Physics2D.h"
 
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -81,6 +85,43 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius, 
         return true;
     });
     return found;
+}
+
+std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
+                                                   int layerMask) {
+    std::vector<RaycastHit2D> hits;
+    const float length = std::hypot(direction.x, direction.y);
+    if (length <= 0 || distance < 0) return hits;
+    const b2Vec2 step{direction.x / length * distance, direction.y / length * distance};
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    const b2Vec2 end{origin.x + step.x, origin.y + step.y};
+    const b2AABB area{{std::min(origin.x, end.x) - radius, std::min(origin.y, end.y) - radius},
+                      {std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius}};
+    b2Transform start;
+    start.Set({origin.x, origin.y}, 0);
+    Query(area, [&](b2Fixture* fixture) {
+        if (!OnLayers(fixture, layerMask)) return true;
+        b2ShapeCastInput input;
+        input.proxyA.Set(fixture->GetShape(), 0);
+        input.transformA = fixture->GetBody()->GetTransform();
+        input.proxyB.Set(&circle, 0);
+        input.transformB = start;
+        input.translationB = step;
+        b2ShapeCastOutput output;
+        if (!b2ShapeCast(&output, &input)) return true;  // missed, or overlapping at the start
+        RaycastHit2D hit;
+        hit.collider = ColliderOf(fixture);
+        hit.point = {output.point.x, output.point.y};
+        hit.distance = output.lambda * distance;
+        hit.centroid = {origin.x + output.lambda * step.x, origin.y + output.lambda * step.y};
+        const Vec2 out = hit.centroid - hit.point;  // from the surface towards the circle
+        hit.normal = out.Length() > 0 ? out / out.Length() : Vec2{-direction.x / length, -direction.y / length};
+        hits.push_back(hit);
+        return true;
+    });
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+    return hits;
 }
 
 int Physics2D::contactCount() {

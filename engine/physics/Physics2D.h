@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/physics/RaycastHit2D.h"
 
 namespace engine {
 
@@ -33,6 +34,12 @@ public:
     // Colliders (triggers included) in the world as of the last step, on the layers of the mask.
     static Collider2D* OverlapPoint(Vec2 point, int layerMask = kAllLayers);
     static std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, int layerMask = kAllLayers);
+
+    // Every collider (triggers included) a circle moving from `origin` along `direction` for up
+    // to `distance` touches, nearest first, as of the last step. Colliders the circle overlaps at
+    // its start are left out.
+    static std::vector<RaycastHit2D> CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
+                                                   int layerMask = kAllLayers);
 
     // The pairs of colliders touching now.
     static int contactCount();

@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/balls/AimLine.h"
 #include "game/balls/Ball.h"
 #include "game/balls/BallSprites.h"
 #include "game/balls/NumberLabel.h"
@@ -24,7 +25,6 @@ namespace {
 
 // The engine's "ball" picture is 2.2 world units across at scale 1.
 constexpr float kBallRadius = 1.1f;
-constexpr float kAimLineLength = 14;  // reaches the floor from the drop point at any ball size
 
 // Drawing order on the field: aim line, trail and the win glow (under the ball it shines
 // around), ball, marker, number, effects.
@@ -47,10 +47,8 @@ GameObject* BuildBall() {
     auto* handler = root->AddComponent<CollisionHandlerNumeric>();
     handler->myBody = body;
 
-    // The aim line hangs straight down from the held ball, in the ball's own space.
+    // The aim line hangs straight down from the held ball to where it would land (AimLine).
     auto* line = root->AddComponent<LineRenderer>();
-    line->useWorldSpace = false;
-    line->SetPositions({{0, 0, 0}, {0, -kAimLineLength, 0}});
     line->startWidth = line->endWidth = 0.05f;
     line->sortingOrder = kAimLine;
     line->SetEnabled(false);
@@ -78,6 +76,9 @@ GameObject* BuildBall() {
     ball->collisionHandler = handler;
     ball->lineRenderer = line;
     ball->pictureCollider = sizer;
+    auto* aim = root->AddComponent<AimLine>();
+    aim->line = line;
+    aim->ball = ball;
     ball->spriteRenderer = renderer;
     ball->colorBall = Marker("ColorBall", BallSprites::COLOR_MARKER, picture->transform());
     ball->t10Ball = Marker("T10Ball", BallSprites::T10_MARKER, picture->transform());

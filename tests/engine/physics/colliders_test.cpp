@@ -128,6 +128,28 @@ TEST_F(PhysicsTest, OverlapQueriesFindCollidersOnTheAskedLayers) {
     EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 0.6f, 1 << 8), std::vector<Collider2D*>{rightCollider});
 }
 
+// A circle cast straight down meets the balls below it nearest first, touching them where two
+// circles of those radii touch, and the floor with its lowest point on the floor's top; what it
+// overlaps at its start, and what lies off its path, it leaves out.
+TEST_F(PhysicsTest, CircleCastMeetsWhatLiesBelowNearestFirst) {
+    MakeFloor();  // top at y = 0
+    GameObject* offset = MakeBall("Offset", {0.6f, 3}, 0.5f);
+    GameObject* start = MakeBall("Start", {0, 8}, 0.5f);
+    MakeBall("Aside", {3, 5}, 0.5f);
+    for (GameObject* b : {offset, start}) b->GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
+    Steps(1);
+    const std::vector<RaycastHit2D> hits = Physics2D::CircleCastAll({0, 8}, 0.4f, {0, -1}, 20);
+    ASSERT_EQ(hits.size(), 2u) << "the ball it starts in and the one aside are not met";
+    EXPECT_EQ(hits[0].collider, offset->GetComponent<Collider2D>());
+    EXPECT_NEAR(Vec2::Distance(hits[0].centroid, {0.6f, 3}), 0.9f, 0.01f) << "touching, not overlapping";
+    EXPECT_NEAR(hits[0].centroid.x, 0, 1e-4);
+    EXPECT_NEAR(hits[0].distance, 8 - hits[0].centroid.y, 1e-4);
+    EXPECT_NEAR(Vec2::Distance(hits[0].point, {0.6f, 3}), 0.5f, 0.01f) << "on the ball's surface";
+    EXPECT_NEAR(hits[1].centroid.y - 0.4f, 0, 0.015f) << "resting on the floor";
+    EXPECT_NEAR(hits[1].normal.y, 1, 1e-3);
+    EXPECT_TRUE(Physics2D::CircleCastAll({0, 8}, 0.4f, {0, -1}, 1).empty()) << "too short to reach";
+}
+
 TEST_F(PhysicsTest, IgnoredLayersPassThroughEachOther) {
     GameObject* floor = MakeFloor();
     floor->SetLayer(9);
