@@ -25,9 +25,9 @@ Usage: pellix [options]
                          fix the device clock at this local time; it then advances with game time
   --data-dir DIR         where the progress store and the simulated host's data live
   --settings FILE        read this settings file instead of assets/settings.json
-  --host sim|none|script:FILE
-                         the native host: the simulated desktop host (default), none, or scripted
-                         answers from a JSON file
+  --host sim|none|script:FILE|js
+                         the native host: the simulated desktop host (default), none, scripted
+                         answers from a JSON file, or (in the browser) the page's JavaScript bridge
   --script FILE          a JSON array of timed steps: press, drag, release, tap, click, key, host,
                          screenshot, dump
   --screenshot FILE      save the last frame as a PNG: headless a 1080 × 2160 picture (no display
@@ -95,8 +95,9 @@ bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& out, std
         } else if (arg == "--host") {
             if (!value(v)) return false;
             out.host = v;
-            if (out.host != "sim" && out.host != "none" && !(out.host.rfind("script:", 0) == 0 && out.host.size() > 7))
-                return error = "--host needs sim, none or script:FILE", false;
+            if (out.host != "sim" && out.host != "none" && out.host != "js" &&
+                !(out.host.rfind("script:", 0) == 0 && out.host.size() > 7))
+                return error = "--host needs sim, none, script:FILE or js", false;
         } else if (arg == "--script") {
             if (!value(v)) return false;
             out.scriptFile = v;

@@ -1,5 +1,7 @@
 #include "app/HostSetup.h"
 
+#include "app/PageHost.h"
+
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -19,6 +21,7 @@ bool SetUpHost(const std::string& mode, const std::string& dataDir, std::optiona
     engine::NativeHost::UnregisterAll();
     tick = nullptr;
     if (mode == "none") return true;
+    if (mode == "js") return SetUpPageHost(error);
     if (mode.rfind("script:", 0) == 0) {
         const std::string file = mode.substr(7);
         std::ifstream in(file);

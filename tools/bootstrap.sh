@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package Pellix needs to build, run, test and measure, when missing.
-# Safe to run again: it only calls apt-get when something is absent.
+# Safe to run again: it only calls apt-get when something is absent. PELLIX_WEB=1 adds what the
+# browser build and its tests need (tools/web.sh sets it).
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -13,6 +14,9 @@ packages=(
   xvfb xauth xdotool
   valgrind
 )
+if [ "${PELLIX_WEB:-}" = 1 ]; then
+  packages+=(emscripten node-acorn chromium python3-fonttools tcl dpkg-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

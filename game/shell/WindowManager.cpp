@@ -1,13 +1,13 @@
 #include "game/shell/WindowManager.h"
 
 #include <cxxabi.h>
-#include <execinfo.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 
 #include "engine/core/Scene.h"
+#include "engine/core/StackTrace.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -24,15 +24,7 @@ std::string ClassName(std::type_index type) {
 }
 
 // The calling frames, one a line; only worth making when the development log is on.
-std::string StackTrace() {
-    if (!DebugWrapper::Enabled()) return {};
-    void* frames[32];
-    const int count = ::backtrace(frames, 32);
-    std::unique_ptr<char*, void (*)(void*)> lines(::backtrace_symbols(frames, count), std::free);
-    std::string trace;
-    for (int i = 1; lines && i < count; ++i) trace += std::string(lines.get()[i]) + "\n";
-    return trace;
-}
+std::string StackTrace() { return DebugWrapper::Enabled() ? engine::StackTrace() : std::string(); }
 
 engine::Transform* FirstCanvasOfScene() {
     for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())

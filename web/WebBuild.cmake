@@ -1,0 +1,53 @@
+# The browser build's settings (included by the top-level CMakeLists.txt under Emscripten).
+# tools/web.sh configures it with the wasm libraries' prefix and PELLIX_WEB_ASSETS, the folder of
+# the page's generated assets (settings, sound, font subset).
+set(PELLIX_WEB_ASSETS "" CACHE PATH "the page's generated assets (tools/web.sh makes them)")
+set(PELLIX_WEB_SITE "${CMAKE_BINARY_DIR}/site" CACHE PATH "where the page is put together")
+set(PELLIX_TESTS OFF CACHE BOOL "" FORCE)
+set(PELLIX_BENCH OFF CACHE BOOL "" FORCE)
+
+# SDL_image reads PNG with its built-in decoder here, yet its package file still asks for libpng.
+add_library(PNG::PNG INTERFACE IMPORTED)
+
+# The wasm libraries are static ones, named so by their package files; the game links the plain names.
+find_package(SDL2 REQUIRED)
+foreach(lib SDL2_ttf SDL2_mixer SDL2_image)
+  find_package(${lib} REQUIRED)
+  if(NOT TARGET ${lib}::${lib})
+    add_library(${lib}::${lib} ALIAS ${lib}::${lib}-static)
+  endif()
+endforeach()
+
+# The game's routines and contact handlers catch what a behaviour throws.
+# The toolchain's compiler also warns at every coroutine that its library's coroutine header is the
+# experimental one; it has no other (engine/routine/CoroutineSupport.h).
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions)
+
+# Desktop files the page replaces with its own in engine/backend/web.
+set(PELLIX_WEB_REPLACED_ENGINE_SOURCES ${CMAKE_SOURCE_DIR}/engine/platform/Http.cpp)
+
+function(pellix_web_page target)
+  if(NOT PELLIX_WEB_ASSETS)
+    message(FATAL_ERROR "PELLIX_WEB_ASSETS is not set: build the page with tools/web.sh")
+  endif()
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PELLIX_WEB_SITE} SUFFIX ".js")
+  target_link_options(${target} PRIVATE
+    -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=1048576
+    -sFORCE_FILESYSTEM=1 -lidbfs.js -sFETCH=1
+    --js-library ${CMAKE_SOURCE_DIR}/web/pellix-library.js "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['pellix_keep_runtime']"
+    # htons and ntohs: the toolchain's socket emulation, linked in by its C library, needs them kept.
+    "-sEXPORTED_FUNCTIONS=['_main','_pellix_send','_pellix_dump','_pellix_back','_malloc','_free','_htons','_ntohs']"
+    "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','FS','IDBFS','addRunDependency','removeRunDependency']"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+    "SHELL:--preload-file ${PELLIX_WEB_ASSETS}@/assets-built")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PELLIX_WEB_ASSETS}/settings.json
+               ${CMAKE_SOURCE_DIR}/web/pellix-library.js)
+  # The page itself, the host example, and the documents the game fetches or opens beside it.
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/pellix-page.js
+            ${CMAKE_SOURCE_DIR}/web/host-example.js ${PELLIX_WEB_SITE}/
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets/remote ${PELLIX_WEB_SITE}/remote
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets/docs ${PELLIX_WEB_SITE}/docs
+    VERBATIM)
+endfunction()
