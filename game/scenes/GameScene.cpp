@@ -188,6 +188,7 @@ void BuildGameScene() {
     manager->hand = BuildHandHint(GameObject::Find("GamePanel")->transform(), kSpawnPoint, kCameraSize);
     BuildRewardGames();
     BuildCashoutPanels();
+    PutRainUnderPanels();
 
     // Opened straight into the game (--scene, tests), the scene makes the shell it lacks.
     BuildShellObjects();

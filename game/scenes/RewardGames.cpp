@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -42,8 +41,6 @@ constexpr Vec2 kWheelButton{36, -312};
 constexpr Vec2 kRainButton{190, -312};
 // The ticker lies along the top band's lower edge, short of the pause button at the right.
 constexpr float kTickerWidth = 880, kTickerHeight = 46;
-// The rain covers the HUD and everything on it, under the windows (pause, settings).
-constexpr int kRainOrder = 5;
 
 engine::Text* Outlined(engine::Text* text, float width = 1) {
     text->effect = engine::Text::Effect::Outline;
@@ -98,9 +95,8 @@ GameObject* BigText(const std::string& name, Transform* panel, const std::string
     return label->gameObject();
 }
 
-RedRainPanel* BuildRain() {
-    Transform* canvas = engine::Canvas::Create("RedRainCanvas", kRainOrder)->transform();
-    GameObject* panel = W::DimPanel("RedRainPanel", canvas, 0.45f);
+RedRainPanel* BuildRain(Transform* hud) {
+    GameObject* panel = W::DimPanel("RedRainPanel", hud, 0.45f);
     auto* rain = panel->AddComponent<RedRainPanel>();
     rain->obj = kEnvelopeTemplate;
     RectTransform* intro = W::Centred("StartImgs", panel->transform(), {0, 120}, {1000, 400});
@@ -140,10 +136,19 @@ void BuildRewardGames() {
     PrizePanel* wheel = BuildPrizePanel(popups->transform());
     wheelButton->onClick.Subscribe([wheel] { wheel->SetActive(true); });
 
-    RedRainPanel* rain = BuildRain();
+    RedRainPanel* rain = BuildRain(h);
     auto* entry = rainButton->gameObject()->AddComponent<HbBtn>();
     entry->redRainPanel = rain;
     entry->GameCountTimeText = rainLabel;
 
     GameObject::Create("ContinuousClickPanel")->AddComponent<ContinuousClickPanel>();
+}
+
+void PutRainUnderPanels() {
+    GameObject* hud = GameObject::Find("GamePanel");
+    Transform* rain = hud ? hud->transform()->Find("RedRainPanel") : nullptr;
+    Transform* popups = hud ? hud->transform()->Find("Panels") : nullptr;
+    if (!rain || !popups) return;
+    rain->SetAsLastSibling();  // out of the way, so that the pop-ups' place stays put
+    rain->SetSiblingIndex(popups->GetSiblingIndex());
 }

@@ -238,4 +238,26 @@ TEST(RewardGamesE2E, TheQKeyDrawsTheTapRacesHeats) {
     EXPECT_EQ(lines, 3u) << run.output;
 }
 
+// A host that pays at once (a short red-envelope video) opens the credited panel while the rain
+// is still closing: the panel lies above the rain's dim layer and its button takes the tap then
+// (an unreachable button would stop the run with exit code 3).
+TEST(RewardGamesE2E, TheCreditedPanelAtTheRainsEndIsAboveTheRainAndTakesTheTapAtOnce) {
+    const std::string dir = E2E::TempDir("rain_credit");
+    E2E::WriteFile(dir + "/settings.json", R"({"host":"sim","videoSeconds":0.2})");
+    // Pressed at 1.5 s, the rain pays at 18.3 s; the host's video ends 0.2 s later; the rain
+    // panel goes 1.5 s after it paid.
+    E2E::WriteFile(dir + "/script.json", "[" + ClickAt(1.5, "HbBtn") + "," + DumpAt(18.8, dir, "credited") + "," +
+                                             ClickAt(18.9, "ObtainCloseBtn") + "," + DumpAt(19.0, dir, "taken") + "]");
+    const PellixRun run = E2E::Run({"--headless", "--scene", "Game", "--host", "sim", "--seed", "11", "--settings",
+                                    dir + "/settings.json", "--now", "2024-03-05T10:00:00", "--data-dir", dir,
+                                    "--script", dir + "/script.json", "--run", "19.1"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Json credited = Read(dir, "credited");
+    EXPECT_TRUE(credited.Get("rewardGames").Get("rain").GetBool("shown")) << "the rain is still closing";
+    EXPECT_TRUE(HasPanel(credited, "ObtainTipsPanel")) << credited.Get("panels").Dump();
+    const Json taken = Read(dir, "taken");
+    EXPECT_FALSE(HasPanel(taken, "ObtainTipsPanel")) << "closed by the tap";
+    EXPECT_TRUE(taken.Get("rewardGames").Get("rain").GetBool("shown"));
+}
+
 }  // namespace
