@@ -27,8 +27,32 @@ bool SameClip(const std::optional<PixelRect>& a, const std::optional<PixelRect>&
     return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
 }
 
+// Whether an object starts a layer of its own (a canvas that overrides sorting): the walk of the
+// canvas above it leaves it out.
+bool StartsLayer(GameObject* go) {
+    auto* canvas = go->GetComponent<Canvas>();
+    return canvas && canvas->enabled() && canvas->overrideSorting;
+}
+
+// The fade groups, masks and button feedback on an object, laid over what is drawn from it on:
+// `paint` for its own graphics, `childClip` for its children.
+void Effects(GameObject* go, UiPaint& paint, std::optional<PixelRect>& childClip) {
+    for (auto& c : go->components()) {
+        if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->enabled()) {
+            paint.alpha *= Mathf::Clamp01(group->alpha);
+        } else if (auto* mask = dynamic_cast<RectMask2D*>(c.get()); mask && mask->enabled()) {
+            childClip = mask->OutputClip(paint);
+        } else if (auto* button = dynamic_cast<Button*>(c.get()); button && button->visualScale() != 1) {
+            Vec3 corners[4];
+            RectTransform::Of(go)->GetWorldCorners(corners);
+            paint.ZoomAbout(Vec2::Lerp(corners[0].xy(), corners[2].xy(), 0.5f), button->visualScale());
+        }
+    }
+}
+
 struct Walk {
     IGraphics& graphics;
+    Transform* layer;  // where this pass starts
     std::optional<PixelRect> clipInForce;
 
     void SetClip(const std::optional<PixelRect>& clip) {
@@ -42,19 +66,10 @@ struct Walk {
     void Object(Transform* t, UiPaint paint) {
         GameObject* go = t->gameObject();
         if (!go->activeInHierarchy()) return;
+        if (t != layer && StartsLayer(go)) return;  // drawn in its own pass
         if (auto* rt = go->GetComponent<RectTransform>()) rt->Relayout();
         std::optional<PixelRect> childClip = paint.clip;
-        for (auto& c : go->components()) {
-            if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->enabled()) {
-                paint.alpha *= Mathf::Clamp01(group->alpha);
-            } else if (auto* mask = dynamic_cast<RectMask2D*>(c.get()); mask && mask->enabled()) {
-                childClip = mask->OutputClip(paint);
-            } else if (auto* button = dynamic_cast<Button*>(c.get()); button && button->visualScale() != 1) {
-                Vec3 corners[4];
-                RectTransform::Of(go)->GetWorldCorners(corners);
-                paint.ZoomAbout(Vec2::Lerp(corners[0].xy(), corners[2].xy(), 0.5f), button->visualScale());
-            }
-        }
+        Effects(go, paint, childClip);
         if (paint.alpha <= 0) return;
         for (auto& c : go->components())
             if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) {
@@ -79,7 +94,9 @@ Canvas* Canvas::Create(const std::string& name, int sortingOrder) {
 
 void Canvas::Awake() {
     UiSprites::Register();
-    FitToScreen();  // objects made under the canvas read their screen placement from the start
+    // Objects made under a new root canvas read their screen placement from the start; a canvas
+    // on an object that has a parent is meant to lie below another canvas and keeps its rectangle.
+    if (!transform()->parent()) FitToScreen();
 }
 
 bool Canvas::isRootCanvas() const {
@@ -99,7 +116,7 @@ float Canvas::scaleFactor() const {
 }
 
 void Canvas::FitToScreen() {
-    if (!isRootCanvas()) return;
+    if (!isRootCanvas() || overrideSorting) return;
     RectTransform* rt = RectTransform::Of(gameObject());
     rt->SetDrivenByCanvas(true);
     const float s = scaleFactor();
@@ -146,7 +163,7 @@ void Canvas::Update() { EventSystem::ProcessFrame(); }
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> out;
     for (Canvas* c : Enabled())
-        if (c->isRootCanvas()) out.push_back(c);
+        if (c->isLayer()) out.push_back(c);
     std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         if (a->_sortingOrder != b->_sortingOrder) return a->_sortingOrder > b->_sortingOrder;
         return a->_enableSerial > b->_enableSerial;
@@ -155,13 +172,23 @@ std::vector<Canvas*> Canvas::ActiveCanvases() {
 }
 
 void Canvas::Paint(IGraphics& graphics) {
-    if (!isRootCanvas() || !isActiveAndEnabled() || Screen::width() <= 0 || Screen::height() <= 0) return;
+    if (!isLayer() || !isActiveAndEnabled() || Screen::width() <= 0 || Screen::height() <= 0) return;
     FitToScreen();
     UiPaint paint;
     paint.graphics = &graphics;
     paint.toOutput = static_cast<float>(graphics.width()) / static_cast<float>(Screen::width());
     paint.canvasScale = scaleFactor() * paint.toOutput;
-    Walk walk{graphics, std::nullopt};
+    // A layer below another canvas takes the fades, clips and feedback of the objects above it.
+    std::vector<Transform*> above;
+    for (Transform* p = transform()->parent(); p; p = p->parent()) above.push_back(p);
+    for (auto it = above.rbegin(); it != above.rend(); ++it) {
+        if (auto* rt = (*it)->gameObject()->GetComponent<RectTransform>()) rt->Relayout();
+        std::optional<PixelRect> childClip = paint.clip;
+        Effects((*it)->gameObject(), paint, childClip);
+        paint.clip = childClip;
+    }
+    if (paint.alpha <= 0) return;
+    Walk walk{graphics, transform(), std::nullopt};
     walk.Object(transform(), paint);
     walk.SetClip(std::nullopt);
 }

@@ -7,8 +7,12 @@
 // on screen.
 //
 // Each enabled root canvas draws in one overlay pass at its sortingOrder; higher orders are drawn
-// later and lie on top for the pointer too. A Canvas below another canvas is only a rectangle of
-// its parent canvas. The canvases' Update also runs the event system once per frame.
+// later and lie on top for the pointer too (among equal orders the one enabled last). A Canvas
+// below another canvas is only a rectangle of its parent canvas, unless it overrides sorting:
+// then it and everything under it form a layer of their own at its sortingOrder, placed, faded
+// and clipped by what lies above it in the parent canvas (a dialog raised above every screen
+// while it stays in its screen's hierarchy). The canvases' Update also runs the event system
+// once per frame.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,18 +29,22 @@ public:
 
     Vec2 referenceResolution{1080, 2160};
     float matchWidthOrHeight = 0.5f;  // 0 width, 1 height
+    bool overrideSorting = false;     // a canvas below another: draws in a layer of its own
 
     int sortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order);
     // Screen pixels per canvas unit.
     float scaleFactor() const;
     bool isRootCanvas() const;
+    // A root canvas, or one below another that overrides sorting: it is drawn in a pass of its own.
+    bool isLayer() const { return overrideSorting || isRootCanvas(); }
 
     // Places the canvas over the viewport (size and scale); drawing and the pointer call it first.
     void FitToScreen();
     void Paint(IGraphics& graphics);
 
-    // The enabled root canvases, top-most first (highest order; among equals the later enabled).
+    // The enabled layers (root canvases and canvases that override sorting), top-most first
+    // (highest order; among equals the later enabled).
     static std::vector<Canvas*> ActiveCanvases();
 
     void Awake() override;

@@ -23,8 +23,20 @@ State& S() {
     return state;
 }
 
-// Collects the hits under one object in drawing order (the last one is on top).
-void Collect(Transform* t, Vec2 p, std::vector<Graphic*>& hits) {
+// Whether the pointer can reach a layer below another canvas through the objects above it.
+bool ReachesLayer(Transform* layer, Vec2 p) {
+    for (Transform* t = layer->parent(); t; t = t->parent())
+        for (auto& c : t->gameObject()->components()) {
+            if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->enabled() && !group->blocksRaycasts)
+                return false;
+            if (auto* mask = dynamic_cast<RectMask2D*>(c.get()); mask && mask->enabled() && !mask->Contains(p))
+                return false;
+        }
+    return true;
+}
+
+// Collects the hits under one object of a layer in drawing order (the last one is on top).
+void Collect(Transform* layer, Transform* t, Vec2 p, std::vector<Graphic*>& hits) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
     bool childrenReachable = true;
@@ -33,12 +45,14 @@ void Collect(Transform* t, Vec2 p, std::vector<Graphic*>& hits) {
             return;
         if (auto* mask = dynamic_cast<RectMask2D*>(c.get()); mask && mask->enabled() && !mask->Contains(p))
             childrenReachable = false;
+        if (auto* canvas = dynamic_cast<Canvas*>(c.get()); t != layer && canvas && canvas->enabled() && canvas->overrideSorting)
+            return;  // a layer of its own
     }
     for (auto& c : go->components())
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && g->raycastTarget && g->HitTest(p))
             hits.push_back(g);
     if (!childrenReachable) return;
-    for (Transform* child : t->children()) Collect(child, p, hits);
+    for (Transform* child : t->children()) Collect(layer, child, p, hits);
 }
 
 }  // namespace
@@ -48,7 +62,7 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vec2 screen) {
     for (Canvas* canvas : Canvas::ActiveCanvases()) {
         canvas->FitToScreen();
         std::vector<Graphic*> hits;
-        Collect(canvas->transform(), screen, hits);
+        if (ReachesLayer(canvas->transform(), screen)) Collect(canvas->transform(), canvas->transform(), screen, hits);
         all.insert(all.end(), hits.rbegin(), hits.rend());
     }
     return all;

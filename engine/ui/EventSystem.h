@@ -5,9 +5,9 @@
 // graphic hit), a hold drags it, and a release over the same selectable is a click. The press
 // also moves the keyboard focus (text fields) to what was pressed.
 //
-// The raycast tests every active, enabled graphic with raycastTarget on, in every enabled root
-// canvas: the highest sortingOrder first, and within a canvas what is drawn later (later
-// siblings, children over parents) lies on top. Fade groups with blocksRaycasts off and the
+// The raycast tests every active, enabled graphic with raycastTarget on, in every enabled layer
+// (root canvases and canvases that override sorting): the highest sortingOrder first, and within
+// a layer what is drawn later (later siblings, children over parents) lies on top. Fade groups with blocksRaycasts off and the
 // hidden parts of masks let the pointer through.
 #include <vector>
 

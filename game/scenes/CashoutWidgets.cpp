@@ -86,6 +86,7 @@ engine::InputField* Field(const std::string& name, Transform* parent, Vec2 posit
 Transform* Card(RectTransform*& root, const std::string& name, Transform* parent, Vec2 size, Vec2 at) {
     root = Stretch(name, parent);
     Picture(root, "square", kDim, true);
+    UiBuild::OwnLayer(root->gameObject(), UiBuild::kDialogOrder);
     RectTransform* card = Centred("Card", root->transform(), at, size);
     Picture(card, "panel_bg", kCard, true);
     return card->transform();

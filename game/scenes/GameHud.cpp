@@ -19,6 +19,7 @@
 #include "game/rewards/ScreenControll.h"
 #include "game/scenes/HudControls.h"
 #include "game/scenes/HudWidgets.h"
+#include "game/scenes/UiBuild.h"
 #include "game/scenes/SettingScreen.h"
 
 using engine::Color;
@@ -132,6 +133,7 @@ GameHud BuildGameHud(engine::Vec3 targetLabelAt, float cameraSize) {
     Fill(toast, "panel_bg", kToast, false);
     built.tipText = Label(Stretch("TipText", toast->transform()), "", 40, Color::white());
     built.tipWindow = toast->gameObject();
+    UiBuild::OwnLayer(built.tipWindow, UiBuild::kToastOrder);
     built.tipWindow->SetActive(false);
 
     built.screen = GameObject::Create("ScreenControll")->AddComponent<ScreenControll>();

@@ -65,6 +65,7 @@ Transform* PanelCard(engine::GameObject*& panel, const std::string& name, Transf
     RectTransform* root = Stretch(name, container);
     Fill(root, "square", kDim);
     panel = root->gameObject();
+    UiBuild::OwnLayer(panel, UiBuild::kDialogOrder);
     panel->SetTag("Panel");
     panel->SetActive(false);
     RectTransform* card = Box("Card", root->transform(), kCentre, {0, 40}, {860, height});

@@ -50,8 +50,9 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent, e
                            const std::string& text, engine::Color color = kButton, int fontSize = 46);
 // A switch centred at `position`: the "on" picture is its graphic.
 engine::Toggle* MakeToggle(const std::string& name, engine::Transform* parent, engine::Vec2 position);
-// A hidden full-screen panel tagged "Panel": a dim layer that keeps the pointer off the field,
-// and a card of `height` (returned) a little above the centre.
+// A hidden full-screen panel tagged "Panel" in a dialog layer of its own: a dim that covers the
+// whole screen (HUD and pause button included) and keeps the pointer off it, and a card of
+// `height` (returned) a little above the centre.
 engine::Transform* PanelCard(engine::GameObject*& panel, const std::string& name, engine::Transform* container,
                              float height);
 void Title(engine::Transform* card, float y, const std::string& text);

@@ -54,6 +54,7 @@ engine::GameObject* RewardWidgets::DimPanel(const std::string& name, engine::Tra
     RectTransform* root = Stretch(name, parent);
     Picture(root, "square", {0, 0, 0, dim}, true);
     engine::GameObject* panel = root->gameObject();
+    UiBuild::OwnLayer(panel, UiBuild::kDialogOrder);
     panel->SetTag("Panel");
     panel->SetActive(false);
     return panel;

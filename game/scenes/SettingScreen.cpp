@@ -10,6 +10,7 @@
 #include "game/foundation/AppSettings.h"
 #include "game/rewards/GamePanel.h"
 #include "game/scenes/HudWidgets.h"
+#include "game/scenes/UiBuild.h"
 #include "game/shell/SettingPanel.h"
 
 using engine::RectTransform;
@@ -20,8 +21,6 @@ using namespace HudWidgets;
 namespace {
 
 constexpr engine::Vec2 kHidden{0, -2400};  // a screen below, out of sight and out of reach
-// Over the whole game screen and whatever the reward features add to the HUD, under the windows.
-constexpr int kSettingOrder = 6;
 
 RectTransform* Parked(const std::string& name, Transform* canvas) {
     RectTransform* rect = Stretch(name, canvas);
@@ -37,7 +36,7 @@ engine::Toggle* SwitchRow(Transform* card, const std::string& name, float y, con
 }  // namespace
 
 engine::GameObject* BuildSettingPanel(GamePanel* hud) {
-    Transform* canvas = engine::Canvas::Create("SettingCanvas", kSettingOrder)->transform();
+    Transform* canvas = engine::Canvas::Create("SettingCanvas", UiBuild::kDialogOrder)->transform();
     Transform* hidePos = Parked("SettingHidePos", canvas)->transform();
     RectTransform* root = Parked("SettingPanel", canvas);
     Fill(root, "square", kDim);

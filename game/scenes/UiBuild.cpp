@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -10,6 +11,12 @@ using engine::RectTransform;
 using engine::Vec2;
 
 namespace UiBuild {
+
+void OwnLayer(engine::GameObject* root, int order) {
+    auto* layer = root->AddComponent<engine::Canvas>();
+    layer->overrideSorting = true;
+    layer->SetSortingOrder(order);
+}
 
 RectTransform* Box(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position, Vec2 size) {
     RectTransform* rect = RectTransform::Create(name, parent);

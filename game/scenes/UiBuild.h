@@ -9,6 +9,7 @@
 #include "engine/text/TextLayout.h"
 
 namespace engine {
+class GameObject;
 class Image;
 class RectTransform;
 class Text;
@@ -16,6 +17,21 @@ class Transform;
 }  // namespace engine
 
 namespace UiBuild {
+
+// Drawing order of the game's dialogs, panels and windows: above every screen and HUD (0), the
+// red-envelope rain's canvas (5) and the shell's pause button (10); under the loading cover (500)
+// and the host's own screens (1000 and up). Among dialogs, the one opened last lies on top.
+inline constexpr int kDialogOrder = 20;
+// The shell's windows (pause, settings, the won game) lie above the game's dialogs, as the back
+// key closes them first; a panel that opens while a window is up stays under it.
+inline constexpr int kWindowOrder = 25;
+// Above both: the short notes a dialog's buttons answer with ("保存成功").
+inline constexpr int kToastOrder = 30;
+
+// Lifts `root` out of its screen's drawing into a layer of its own at `order`, where it stays in
+// its screen's hierarchy. A dialog's root is full screen and its first picture is a dim that
+// catches the pointer, so while it is up it darkens everything beneath and nothing there takes a tap.
+void OwnLayer(engine::GameObject* root, int order);
 
 // A rectangle of `size` whose pivot sits at `anchor` of the parent, moved by `position`.
 engine::RectTransform* Box(const std::string& name, engine::Transform* parent, engine::Vec2 anchor,

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/ShellUi.h"
+#include "game/scenes/UiBuild.h"
 #include "game/shell/MainMenuWindow.h"
 #include "game/shell/SettingsWindow.h"
 #include "game/shell/UIButton.h"
@@ -41,9 +42,11 @@ W* WindowRoot(const char* name, GameObject*& root) {
     return window;
 }
 
-// A dimmed screen that keeps the pointer off the game, and a card that pops in.
+// A dimmed screen that keeps the pointer off the game, and a card that pops in, in a dialog layer
+// of their own (under the window's root, which moves between the window containers).
 Transform* Card(BaseWindow* window, float height) {
-    Transform* root = window->transform();
+    Transform* root = Stretch("Dialog", window->transform())->transform();
+    UiBuild::OwnLayer(root->gameObject(), UiBuild::kWindowOrder);
     Fill(Stretch("Dim", root), "square", kDim);
     RectTransform* card = Box("Card", root, kCentre, {0, 40}, {860, height});
     Fill(card, "panel_bg", kCard);

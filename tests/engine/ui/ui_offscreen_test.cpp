@@ -124,6 +124,36 @@ TEST_F(UiOffscreen, FadeGroupScalesTheOpacityOfEverythingBelow) {
     EXPECT_NEAR(p.r, 128, 2);
 }
 
+// A dialog below a screen's canvas that draws in a layer of its own dims a higher canvas (the
+// shell's pause button) and takes the fade of the group above it.
+TEST_F(UiOffscreen, ADialogLayerDrawsAtItsOwnOrderUnderItsParentsFade) {
+    Canvas* shell = Canvas::Create("Shell", 10);
+    RectTransform* pause = RectTransform::Create("Pause", shell->transform());
+    pause->SetSizeDelta({200, 200});
+    pause->gameObject()->AddComponent<Image>()->color = Color::white();
+    Canvas* screen = Canvas::Create("Screen");
+    RectTransform* panels = RectTransform::Create("Panels", screen->transform());
+    panels->SetAnchors({0, 0}, {1, 1});
+    panels->SetSizeDelta({0, 0});
+    RectTransform* dialog = RectTransform::Create("Dialog", panels->transform());
+    dialog->SetAnchors({0, 0}, {1, 1});
+    dialog->SetSizeDelta({0, 0});
+    dialog->gameObject()->AddComponent<Image>()->color = Color{0, 0, 0, 0.5f};
+    SdlOffscreen offscreen;
+    const auto centre = [&] {
+        RenderPipeline::Render(offscreen.graphics());
+        return At(offscreen.ReadPixels(), 540, 1080).r;
+    };
+    EXPECT_EQ(centre(), 255) << "a plain child canvas's content is drawn with its screen, under the shell";
+
+    auto* layer = dialog->gameObject()->AddComponent<Canvas>();
+    layer->overrideSorting = true;
+    layer->SetSortingOrder(20);
+    EXPECT_NEAR(centre(), 128, 2);
+    panels->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    EXPECT_NEAR(centre(), 191, 2);
+}
+
 // The ticker's frame: a line wider than the frame shows only inside it.
 TEST_F(UiOffscreen, MaskClipsChildrenToItsRectangle) {
     Canvas* canvas = Canvas::Create("Canvas");

@@ -63,13 +63,14 @@ TEST(ShellE2E, AFreshStartGoesFromTheLogoToTheMenuToTheGameAndBack) {
 // the host's own quit question.
 TEST(ShellE2E, TheBackKeyClosesTheTopWindowThenTheFirstPanelThenGoesToTheHost) {
     const std::string dir = E2E::TempDir("shell_back");
-    // Two 128 balls that merge into the target: the victory panel is up at 5 s.
+    // Two 128 balls that merge into the target: the victory panel is up at 5 s, under the pause
+    // window the player opened before.
     engine::Prefs::Open(dir);
     engine::Prefs::SetString("ItemRoot", R"({"itemPos":[{"criteria":128,"isHbBall":false,"posx":-0.3,"posy":-3.5,"posz":0},)"
                                          R"({"criteria":128,"isHbBall":false,"posx":0.3,"posy":-3.3,"posz":0}]})");
     engine::Prefs::Close();
     E2E::WriteFile(dir + "/script.json", R"([
-        {"at":5.0,"click":"PauseButton"},
+        {"at":1.0,"click":"PauseButton"},
         {"at":5.8,"dump":")" + Dump(dir, "a") + R"("},
         {"at":5.9,"key":"back"},
         {"at":6.4,"dump":")" + Dump(dir, "b") + R"("},
