@@ -22,12 +22,15 @@ constexpr const char* kSchema =
 Wallet::Wallet(const std::string& directory)
     : _path(directory.empty() ? std::string() : (std::filesystem::path(directory) / kFileName).string()) {
     std::string error;
-    if (!_db.Open(_path, HostDatabase::Sync::Full, error))
+    if (!_db.Open(_path, HostDatabase::Sync::Full, error)) {
         Down(error);
-    else if (!_db.Exec(kSchema))
-        Down(_db.LastError());
-    else
+        return;
+    }
+    // The rows already there are checked before anything is added to the file, so a file that
+    // is refused stays exactly as it was found.
+    if (HostDatabase::Statement found(_db, "SELECT 1 FROM sqlite_schema WHERE name = 'ledger'"); found.Next())
         CheckRows();
+    if (IsOpen() && !_db.Exec(kSchema)) Down(_db.LastError());
 }
 
 void Wallet::Down(const std::string& why) {
@@ -36,15 +39,24 @@ void Wallet::Down(const std::string& why) {
     _db.Close();
 }
 
-// The rows must add up: ids 1..n, each balance the running sum of the amounts.
+// The rows must be ours and add up: whole numbers where numbers belong (a table made without type
+// checks could hold "NaN" or 1e999), ids 1..n, each balance the running sum of the amounts in
+// checked 64-bit arithmetic and never below 0.
 void Wallet::CheckRows() {
-    HostDatabase::Statement rows(_db, "SELECT id, amount_fen, balance_fen FROM ledger ORDER BY id");
+    HostDatabase::Statement rows(_db,
+                                 "SELECT id, amount_fen, balance_fen, typeof(amount_fen) = 'integer' AND "
+                                 "typeof(balance_fen) = 'integer' AND typeof(at) = 'integer' AND "
+                                 "typeof(video) = 'integer' AND typeof(day) = 'text' AND typeof(source) = 'text' "
+                                 "FROM ledger ORDER BY id");
     int64_t expectId = 1, sum = 0;
     while (rows.Next()) {
-        sum += rows.Int(1);
-        if (rows.Int(0) != expectId || rows.Int(2) != sum) {
-            return Down(engine::Str("ledger row ", rows.Int(0), " does not follow from the rows before it"));
-        }
+        const int64_t id = rows.Int(0);
+        if (rows.Int(3) == 0) return Down(engine::Str("ledger row ", id, " holds a value of the wrong type"));
+        if (__builtin_add_overflow(sum, rows.Int(1), &sum))
+            return Down(engine::Str("ledger row ", id, " overflows the balance"));
+        if (id != expectId || rows.Int(2) != sum)
+            return Down(engine::Str("ledger row ", id, " does not follow from the rows before it"));
+        if (sum < 0) return Down(engine::Str("ledger row ", id, " leaves a negative balance"));
         ++expectId;
     }
     if (!rows.Done()) return Down(_db.LastError());
@@ -104,7 +116,10 @@ std::optional<LedgerRow> Wallet::Book(int64_t deltaFen, int64_t limitFen, const 
         HostDatabase::Statement last(_db, "SELECT id, balance_fen FROM ledger ORDER BY id DESC LIMIT 1");
         if (last.Next()) {
             row.id = last.Int(0) + 1;
-            row.balanceFen = last.Int(1) + deltaFen;
+            if (__builtin_add_overflow(last.Int(1), deltaFen, &row.balanceFen)) {
+                _db.Exec("ROLLBACK");
+                return std::nullopt;
+            }
         } else if (!last.Done()) {
             return Abandon(deltaFen, true);
         }
@@ -145,8 +160,9 @@ std::vector<LedgerRow> Wallet::Rows() {
 
 std::string Wallet::YuanText(int64_t fen) {
     const char* sign = fen < 0 ? "-" : "";
-    const int64_t magnitude = fen < 0 ? -fen : fen;
-    const int64_t cents = magnitude % 100;
+    // Unsigned, so that the most negative amount has a magnitude too.
+    const uint64_t magnitude = fen < 0 ? 0 - static_cast<uint64_t>(fen) : static_cast<uint64_t>(fen);
+    const uint64_t cents = magnitude % 100;
     return engine::Str(sign, magnitude / 100, ".", cents < 10 ? "0" : "", cents);
 }
 

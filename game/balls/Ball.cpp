@@ -251,7 +251,7 @@ void Ball::MergeRewards() {
         engine::LogWarning("Ball: a merge without progress record, HUD or game manager scores nothing");
         return;
     }
-    date->score += kMergeScore;
+    date->score = GameDate::SaturatingAdd(date->score, kMergeScore);
     BrevantUtility::SendShakeEvent(kMergeShake);
     if (hud->scoreText) hud->scoreText->text = "当前积分" + std::to_string(date->score);
     manager->adCount += 1;
@@ -259,7 +259,7 @@ void Ball::MergeRewards() {
         hud->levelProcess->SetFillAmount(hud->levelProcess->fillAmount() + manager->xpValue);
         engine::Prefs::SetFloat("LevelProcess", hud->levelProcess->fillAmount());
         if (hud->levelProcess->fillAmount() >= 1) {
-            date->level += 1;
+            date->level = GameDate::SaturatingAdd(date->level, 1);
             engine::Prefs::SetInt("Level", date->level);
             if (hud->levelTxt) hud->levelTxt->text = std::to_string(date->level);
         }

@@ -17,6 +17,7 @@
 #include "game/foundation/ToolsMath.h"
 #include "game/foundation/Yielders.h"
 #include "game/gameflow/BallItemControl.h"
+#include "game/gameflow/GameDate.h"
 #include "game/gameflow/GameFieldManager.h"
 #include "game/gameflow/ItemRoot.h"
 #include "game/gameflow/ItemSpawner.h"
@@ -37,7 +38,7 @@ void GameManager::Awake() {
     // On a later load in host mode input stays shut until LoadAcive opens it.
     canPressed = !BrevantUtility::isAd;
     BrevantUtility::isAd = isAD_Main;
-    addlevel = Prefs::GetInt("LockBall");
+    addlevel = GameDate::ReadInRange("LockBall", 0, INT32_MAX - 7);
     RegisterMessage("VessaBackPressed", [this](const std::string& type) { VessaBackPressed(type); });
     RegisterMessage("MoneyCallback", [this](const std::string& curtotal) { MoneyCallback(curtotal); });
     RegisterMessage("HBCallback", [this](const std::string& content) { HBCallback(content); });

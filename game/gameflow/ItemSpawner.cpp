@@ -1,8 +1,10 @@
 #include "game/gameflow/ItemSpawner.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Prefs.h"
@@ -52,7 +54,13 @@ engine::Routine ItemSpawner::FirstSpawn() {
 
 void ItemSpawner::FirstSpawnNewItem() {
     const int32_t stored = engine::Prefs::GetInt("NewBall");
-    const uint32_t criteria = stored != 0 ? static_cast<uint32_t>(stored) : kFirstBall;
+    uint32_t criteria = stored != 0 ? static_cast<uint32_t>(stored) : kFirstBall;
+    // A stored number that is no ball of the kinds table (hand-edited, damaged) starts with the 8.
+    const uint32_t top = GameManager::Instance()->dataBase.ballData->GetMaxCriteriaAvailable();
+    if (stored < 0 || std::popcount(criteria) != 1 || criteria < 2 || criteria > top) {
+        engine::LogWarning("ItemSpawner: stored NewBall ", stored, " is no ball; holding an ", kFirstBall);
+        criteria = kFirstBall;
+    }
     Ball* ball = Construct(criteria, spawnPoint->position(), parent);
     newBall = ball->gameObject();
     HoldAtDropPoint(ball->gameObject());

@@ -57,8 +57,9 @@ void GamePanel::Start() {
     const GameDate* progress = GameDate::instance.Get();
     if (scoreText) scoreText->text = "当前积分" + std::to_string(progress ? progress->score : 0);
     if (highestScoreText) highestScoreText->text = std::to_string(progress ? progress->highestScore : 0);
-    if (levelTxt) levelTxt->text = std::to_string(Prefs::GetInt("Level"));
-    if (levelProcess) levelProcess->SetFillAmount(Prefs::GetFloat("LevelProcess"));
+    // The progress record's copies: the stored keys brought into their ranges.
+    if (levelTxt) levelTxt->text = std::to_string(progress ? progress->level : Prefs::GetInt("Level"));
+    if (levelProcess) levelProcess->SetFillAmount(progress ? progress->levelProcess : Prefs::GetFloat("LevelProcess"));
 
     Subscribe(colorballBtn, [this] { GenarateColorBall(); });
     Subscribe(t10ballBtn, [this] { Genarate10tBall(); });

@@ -31,7 +31,7 @@ void SetCanPressed(bool on) {
 // A booster prize: one more in the progress record and its key, and the HUD shows the count.
 void AddBooster(int32_t GameDate::*count, const char* key) {
     GameDate* progress = GameDate::instance.Get();
-    const int32_t now = (progress ? progress->*count : Prefs::GetInt(key)) + 1;
+    const int32_t now = GameDate::SaturatingAdd(progress ? progress->*count : Prefs::GetInt(key), 1);
     if (progress) progress->*count = now;
     Prefs::SetInt(key, now);
     if (GamePanel* hud = GamePanel::instance.Get()) hud->UpdateProperty();

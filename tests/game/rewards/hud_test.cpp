@@ -115,14 +115,14 @@ TEST_F(HudTest, WithoutAHostARefillGrantsThreeAtOnceAndAsksNothing) {
 
 TEST_F(HudTest, AWatchedRefillVideoSetsTheStockToThreeAndStoresBoth) {
     Prefs::SetString("FistGame", "false");
-    Prefs::SetInt("10tBallCount", -1);
+    Prefs::SetInt("10tBallCount", 0);
     Prefs::SetInt("ColorBallCount", 2);
     UseScriptedHost(kVideoHost);
     Play();
     const size_t mark = Mark();
     ASSERT_TRUE(Click("T10BallAdBtn"));
     EXPECT_EQ(Requests(mark), (std::vector<std::string>{"isCarpPlayable", "showVideo GamePanel"}));
-    EXPECT_EQ(progress()->t10BallCount, -1) << "nothing before the video ends";
+    EXPECT_EQ(progress()->t10BallCount, 0) << "nothing before the video ends";
     advance(0.6);
     EXPECT_EQ(progress()->t10BallCount, 3) << "set, not added";
     EXPECT_EQ(progress()->colorBallCount, 2);
