@@ -6,6 +6,7 @@
 #include "app/ScriptPlayer.h"
 #include "app/Screenshot.h"
 #include "app/StateDump.h"
+#include "app/StopSignals.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -28,7 +29,7 @@ int RunHeadless(const RunOptions& options) {
         if (options.botTick) options.botTick();
         engine::Engine::Frame(dt);
     } while (engine::Time::unscaledTimeAsDouble() < end - 1e-9 && !engine::Application::QuitRequested() &&
-             script.failure().empty());
+             script.failure().empty() && !StopSignals::Received());
     script.ApplyDue(engine::Time::unscaledTimeAsDouble());
     int code = 0;
     if (!script.failure().empty()) {

@@ -11,6 +11,7 @@
 #include "app/HeadlessLoop.h"
 #include "app/HostSetup.h"
 #include "app/SceneLoadLog.h"
+#include "app/StopSignals.h"
 #include "app/Script.h"
 #include "app/WindowLoop.h"
 #include "engine/backend/sdl/SdlPaths.h"
@@ -64,6 +65,7 @@ bool FirstScene(const std::string& wanted, int& index, std::string& error) {
 }  // namespace
 
 int RunPellix(int argc, const char* const* argv) {
+    StopSignals::Install();
     CommandLine cl;
     std::string error;
     if (!CommandLine::Parse(argc, argv, cl, error)) return Fail(error);
@@ -126,5 +128,6 @@ int RunPellix(int argc, const char* const* argv) {
     engine::Audio::UseDevice(nullptr);
     engine::NativeHost::UnregisterAll();
     engine::Prefs::Close();
+    if (const int signal = StopSignals::Received(); signal && code == 0) return StopSignals::ExitCode(signal);
     return code;
 }

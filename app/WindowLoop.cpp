@@ -6,6 +6,7 @@
 
 #include "app/ScriptPlayer.h"
 #include "app/StateDump.h"
+#include "app/StopSignals.h"
 #include "app/WindowPlacement.h"
 #include "engine/backend/sdl/SdlPng.h"
 #include "engine/backend/sdl/SdlWindow.h"
@@ -48,7 +49,7 @@ int RunWindowed(const RunOptions& options, const AppSettings& settings) {
     ScriptPlayer script(options.steps);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (!engine::Application::QuitRequested()) {
+    while (!StopSignals::Received() && !engine::Application::QuitRequested()) {
         const auto now = Clock::now();
         const double dt = std::chrono::duration<double>(now - last).count();
         last = now;
