@@ -148,7 +148,21 @@ UiAutomation::Aim UiAutomation::AimAt(const std::string& path) {
         }
         return aim;
     }
-    const std::string name = PathOf(aim.widget->transform());
+    return AimAt(aim.widget);
+}
+
+UiAutomation::Aim UiAutomation::AimAt(Selectable* widget) {
+    Aim aim;
+    aim.widget = widget;
+    if (!widget) {
+        aim.problem = "no widget";
+        return aim;
+    }
+    const std::string name = PathOf(widget->transform());
+    if (!widget->gameObject()->activeInHierarchy()) {
+        aim.problem = name + " is inactive";
+        return aim;
+    }
     if (!aim.widget->IsInteractable()) {
         aim.problem = name + " is not interactable";
         return aim;
@@ -166,12 +180,19 @@ UiAutomation::Aim UiAutomation::AimAt(const std::string& path) {
     return aim;
 }
 
-bool UiAutomation::Click(const std::string& path, std::string* problem) {
-    const Aim aim = AimAt(path);
+namespace {
+
+bool Tap(const UiAutomation::Aim& aim, std::string* problem) {
     std::string why = aim.problem;
-    if (why.empty() && EventSystem::Tap(aim.point) != aim.widget) why = path + " did not take the tap";
+    if (why.empty() && EventSystem::Tap(aim.point) != aim.widget) why = PathOf(aim.widget->transform()) + " did not take the tap";
     if (problem) *problem = why;
     return why.empty();
 }
+
+}  // namespace
+
+bool UiAutomation::Click(const std::string& path, std::string* problem) { return Tap(AimAt(path), problem); }
+
+bool UiAutomation::Click(Selectable* widget, std::string* problem) { return Tap(AimAt(widget), problem); }
 
 }  // namespace engine

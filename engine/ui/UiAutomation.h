@@ -23,11 +23,14 @@ public:
         std::string problem;
     };
     static Aim AimAt(const std::string& path);
+    static Aim AimAt(Selectable* widget);
 
     // Taps the widget found by object path from a root ("Canvas/Panel/Button") or by a name that
     // exactly one active widget has. False, with the reason in `problem` when given, when there
     // is none, the name is ambiguous, or a finger could not press it.
     static bool Click(const std::string& path, std::string* problem = nullptr);
+    // The same tap on a widget in hand (one of many alike, such as the rain's envelopes).
+    static bool Click(Selectable* widget, std::string* problem = nullptr);
     // The active, enabled widget by path or unique name, or nullptr.
     static Selectable* Find(const std::string& path);
 };

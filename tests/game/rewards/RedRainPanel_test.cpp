@@ -154,10 +154,11 @@ TEST_F(RedRainTest, ATappedEnvelopeBurstsAndGoesAnUntappedOneFallsOutOfSight) {
     RedItem* falling = envelopes.back();
     const engine::Ref<RedItem> tappedRef(tapped), fallingRef(falling);
     EXPECT_LT(falling->transform()->localPosition().y, 1200.f) << "falling";
-    ASSERT_TRUE(tapped->GetComponent<engine::Button>()->Click());
+    auto* envelope = tapped->GetComponent<engine::Button>();
+    ASSERT_TRUE(UiAutomation::Click(envelope));
     EXPECT_TRUE(tapped->fx->activeSelf());
     EXPECT_FALSE(tapped->GetComponent<engine::Image>()->enabled());
-    EXPECT_FALSE(tapped->GetComponent<engine::Button>()->Click()) << "one burst per envelope";
+    EXPECT_FALSE(UiAutomation::Click(envelope)) << "one burst per envelope";
     advance(0.3);
     EXPECT_FALSE(tappedRef) << "gone a quarter of a second after the tap";
     EXPECT_TRUE(fallingRef);

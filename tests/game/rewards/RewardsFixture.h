@@ -48,6 +48,11 @@ protected:
         if (engine::UiAutomation::Click(path, &problem)) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << problem;
     }
+    static ::testing::AssertionResult Click(engine::Selectable* widget) {
+        std::string problem;
+        if (engine::UiAutomation::Click(widget, &problem)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << problem;
+    }
     static bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
     template <class C>
     static bool Shown(const C* component) {

@@ -15,7 +15,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiAutomation.h"
 #include "game/foundation/DebugWrapper.h"
 #include "game/rewards/GamePanel.h"
 #include "game/shell/UIButton.h"
@@ -42,6 +44,7 @@ GameObject* Template(const char* name, bool hideable) {
     auto* window = rect->gameObject()->AddComponent<W>();
     window->isCanHideWindow = hideable;
     auto* close = engine::RectTransform::Create("Close", rect->transform());
+    close->gameObject()->AddComponent<engine::Image>();  // what a finger hits
     close->gameObject()->AddComponent<engine::Button>();
     window->closeButton = close->gameObject()->AddComponent<UIButton>();
     return rect->gameObject();
@@ -160,8 +163,10 @@ TEST_F(WindowsTest, TheCloseButtonHidesOnlyWhenItsPressAnimationIsOver) {
     WindowA* a = windows->ShowWindow<WindowA>();
     advance(0.3);
     ASSERT_TRUE(a->closeButton->gameObject()->activeSelf());
-    ASSERT_TRUE(a->closeButton->GetComponent<engine::Button>()->Click());
-    EXPECT_FALSE(a->closeButton->GetComponent<engine::Button>()->Click()) << "a second press during the animation";
+    engine::Button* close = a->closeButton->GetComponent<engine::Button>();
+    std::string problem;
+    ASSERT_TRUE(engine::UiAutomation::Click(close, &problem)) << problem;
+    EXPECT_FALSE(engine::UiAutomation::Click(close)) << "a second press during the animation";
     advance(0.3);
     EXPECT_TRUE(a->IsShown());
     advance(0.1);
