@@ -13,6 +13,7 @@
 #include "game/rewards/WithdrawalPanel.h"
 #include "game/scenes/CashoutSprites.h"
 #include "game/scenes/CashoutWidgets.h"
+#include "game/scenes/HudLayout.h"
 #include "game/scenes/SuperPanels.h"
 
 using engine::Color;
@@ -29,8 +30,8 @@ constexpr const char* kAmounts[] = {"0.3元", "100元", "200元"};
 constexpr float kAmountsY = 430;
 // The task area is laid out in the units its task line's two layouts are given in, then scaled up.
 constexpr float kTaskAreaScale = 1.6f;
-constexpr Vec2 kHudEntrySize{120, 120};
-constexpr Vec2 kSignInEntry{344, -312}, kTasksEntry{498, -312};
+constexpr Vec2 kHudEntrySize{kHudEntrySide, kHudEntrySide};
+constexpr Vec2 kSignInEntry{354, -kHudEntryTop}, kTasksEntry{508, -kHudEntryTop};
 constexpr Vec2 kSuperHbButton{0, 110};  // from the bottom centre, between the boosters and the buttons
 
 void Hide(GameObject* object) { object->SetActive(false); }
@@ -160,7 +161,7 @@ engine::Button* HudEntry(const std::string& name, Transform* hud, Vec2 at, const
     RectTransform* rect = Anchored(name, hud, {0, 1}, at, kHudEntrySize);
     Picture(rect, sprite, Color::white(), true)->preserveAspect = true;
     auto* button = rect->gameObject()->AddComponent<engine::Button>();
-    engine::Text* label = TextAt("Caption", rect->transform(), {0, -84}, {180, 44}, caption, 28, kGold,
+    engine::Text* label = TextAt("Caption", rect->transform(), {0, -kHudCaptionDrop}, {180, 40}, caption, 26, kGold,
                                  TextAnchor::MiddleCenter, true);
     label->effect = engine::Text::Effect::Outline;
     return button;

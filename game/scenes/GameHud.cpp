@@ -18,6 +18,7 @@
 #include "game/rewards/GamePanel.h"
 #include "game/rewards/ScreenControll.h"
 #include "game/scenes/HudControls.h"
+#include "game/scenes/HudLayout.h"
 #include "game/scenes/HudWidgets.h"
 #include "game/scenes/UiBuild.h"
 #include "game/scenes/SettingScreen.h"
@@ -40,25 +41,25 @@ engine::Text* ScoreRow(Transform* card, const std::string& name, float y, const 
 }
 
 Transform* BuildTopBand(Transform* canvas, GamePanel* hud) {
-    RectTransform* band = Box("TopBand", canvas, kTopLeft, {0, 0}, {1080, 300});
+    RectTransform* band = Box("TopBand", canvas, kTopLeft, {0, 0}, {1080, kTopBandHeight});
     Fill(band, "square", kBand, false);
     Transform* top = band->transform();
-    hud->scoreText = TextBox("ScoreText", top, kTopLeft, {50, -40}, {600, 80}, "当前积分0", 52, Color::white(),
+    hud->scoreText = TextBox("ScoreText", top, kTopLeft, {50, -24}, {600, 76}, "当前积分0", 52, Color::white(),
                              TextAnchor::MiddleLeft, true);
-    TextBox("HighestScoreLabel", top, kTopLeft, {50, -125}, {180, 60}, "最高积分", 36, kGold, TextAnchor::MiddleLeft);
+    TextBox("HighestScoreLabel", top, kTopLeft, {50, -104}, {180, 52}, "最高积分", 36, kGold, TextAnchor::MiddleLeft);
     hud->highestScoreText =
-        TextBox("HighestScoreText", top, kTopLeft, {235, -125}, {300, 60}, "0", 40, kGold, TextAnchor::MiddleLeft, true);
-    TextBox("LevelLabel", top, kTopLeft, {50, -205}, {90, 60}, "Lv.", 36, Color::white(), TextAnchor::MiddleLeft, true);
-    hud->levelTxt = TextBox("LevelTxt", top, kTopLeft, {120, -205}, {90, 60}, "1", 40, Color::white(),
+        TextBox("HighestScoreText", top, kTopLeft, {235, -104}, {300, 52}, "0", 40, kGold, TextAnchor::MiddleLeft, true);
+    TextBox("LevelLabel", top, kTopLeft, {50, -160}, {90, 52}, "Lv.", 36, Color::white(), TextAnchor::MiddleLeft, true);
+    hud->levelTxt = TextBox("LevelTxt", top, kTopLeft, {120, -160}, {90, 52}, "1", 40, Color::white(),
                             TextAnchor::MiddleLeft, true);
-    RectTransform* bar = Box("LevelBar", top, kTopLeft, {215, -218}, {430, 36});
+    RectTransform* bar = Box("LevelBar", top, kTopLeft, {215, -168}, {430, 36});
     Fill(bar, "panel_bg", kBarBack, false);
     hud->levelProcess = Fill(Stretch("LevelProcess", bar->transform()), "panel_bg", kBarFill, false);
     hud->levelProcess->type = engine::Image::Type::Filled;
     hud->levelProcess->fillMethod = engine::Image::FillMethod::Horizontal;
     hud->levelProcess->SetFillAmount(0);
 
-    RectTransform* chip = Box("Balance", top, kTopRight, {-40, -40}, {360, 96});
+    RectTransform* chip = Box("Balance", top, kTopRight, {-40, -24}, {360, 92});
     Fill(chip, "panel_bg", kChip, false);
     TextBox("Yuan", chip->transform(), {0, 0.5f}, {24, 0}, {70, 80}, "¥", 52, kRed, TextAnchor::MiddleLeft, true);
     hud->moneyTxt = TextBox("MoneyTxt", chip->transform(), {0, 0.5f}, {90, 0}, {200, 80}, "0", 46, kRed,

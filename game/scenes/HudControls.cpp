@@ -13,6 +13,7 @@
 #include "game/rewards/FontGradient.h"
 #include "game/rewards/GamePanel.h"
 #include "game/rewards/Rotate.h"
+#include "game/scenes/HudLayout.h"
 #include "game/scenes/HudWidgets.h"
 
 using engine::Color;
@@ -86,26 +87,26 @@ engine::Button* FloatingEnvelope(const std::string& name, Transform* canvas, Vec
 // The banner: a "模拟播报" tag on its frame and a masked track the line scrolls through. It sits
 // left of the drop point under the reward row and lets the pointer through to the field.
 void Banner(Transform* canvas, GamePanel* hud) {
-    RectTransform* frame = Box("Banner", canvas, kTopLeft, {30, -482}, {420, 46});
+    RectTransform* frame = Box("Banner", canvas, kTopLeft, {30, -kBannerTop}, {420, kBannerHeight});
     Fill(frame, "panel_bg", kBannerBack, false);
     frame->transform()->SetLocalScale({1, 0, 1});  // folded flat until the first pass
     hud->banner = frame->gameObject();
-    RectTransform* tag = Box("SimulatedTag", frame->transform(), {0, 0.5f}, {4, 0}, {124, 38});
+    RectTransform* tag = Box("SimulatedTag", frame->transform(), {0, 0.5f}, {4, 0}, {124, kBannerHeight - 6});
     Fill(tag, "panel_bg", kSimulated, false);
     Label(Stretch("Label", tag->transform()), "模拟播报", 24, Color::white(), TextAnchor::MiddleCenter, true);
 
-    constexpr float kTrack = 284;
-    RectTransform* track = Box("Track", frame->transform(), {0, 0.5f}, {134, 0}, {kTrack, 46});
+    constexpr float kTrack = 270;  // ends short of the frame's rounded right end
+    RectTransform* track = Box("Track", frame->transform(), {0, 0.5f}, {134, 0}, {kTrack, kBannerHeight});
     track->gameObject()->AddComponent<engine::RectMask2D>();
     hud->bannerStartPos = Box("BannerStartPos", track->transform(), {0, 0.5f}, {kTrack, 0}, {10, 10})->transform();
     hud->bannerEndPos = Box("BannerEndPos", track->transform(), {0, 0.5f}, {-560, 0}, {10, 10})->transform();
-    hud->bannerText = TextBox("BannerText", track->transform(), {0, 0.5f}, {kTrack, 0}, {560, 46}, "", 28,
+    hud->bannerText = TextBox("BannerText", track->transform(), {0, 0.5f}, {kTrack, 0}, {560, kBannerHeight}, "", 26,
                               Color::white(), TextAnchor::MiddleLeft);
     hud->bannerText->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
 }
 
 void CashOutButton(Transform* topBand, GamePanel* hud) {
-    RectTransform* rect = Box("WithdrawalBtn", topBand, kTopRight, {-40, -144}, {170, 60});
+    RectTransform* rect = Box("WithdrawalBtn", topBand, kTopRight, {-40, -124}, {170, 56});
     Fill(rect, "panel_bg", kRed);
     hud->withdrawalBtn = rect->gameObject()->AddComponent<engine::Button>();
     RectTransform* label = Stretch("Label", rect->transform());
@@ -120,7 +121,7 @@ void CashOutButton(Transform* topBand, GamePanel* hud) {
 void BuildHudControls(Transform* canvas, Transform* topBand, GamePanel* hud) {
     CashOutButton(topBand, hud);
     Banner(canvas, hud);
-    Box("RewardButtons", canvas, kTopLeft, {30, -315}, {620, 150});
+    Box("RewardButtons", canvas, kTopLeft, {30, -kHudEntryTop}, {620, kBannerTop - kHudEntryTop});
 
     RectTransform* row = Box("BoosterRow", canvas, kBottom, {0, 0}, {1080, 200});
     Transform* r = row->transform();

@@ -14,6 +14,7 @@
 #include "game/rewards/PrizePanel.h"
 #include "game/rewards/RedItem.h"
 #include "game/rewards/RedRainPanel.h"
+#include "game/scenes/HudLayout.h"
 #include "game/scenes/RewardSprites.h"
 #include "game/scenes/RewardWheel.h"
 #include "game/scenes/RewardWidgets.h"
@@ -35,11 +36,12 @@ constexpr Color kBadge = Color::Hex(0xFF8A3D);
 
 constexpr const char* kEnvelopeTemplate = "Prefabs/RedItem";
 
-// Under the HUD's top band (300 high), left of the held ball and the target: the entry buttons.
-constexpr Vec2 kButtonSize{120, 120};
-constexpr Vec2 kWheelButton{36, -312};
-constexpr Vec2 kRainButton{190, -312};
-// The ticker lies along the top band's lower edge, short of the pause button at the right.
+// Under the HUD's top band, left of the target: the entry buttons.
+constexpr Vec2 kButtonSize{kHudEntrySide, kHudEntrySide};
+constexpr Vec2 kWheelButton{46, -kHudEntryTop};
+constexpr Vec2 kRainButton{200, -kHudEntryTop};
+// The ticker is the top band's last line, short of the pause button at the right.
+constexpr float kTickerTop = 220;
 constexpr float kTickerWidth = 880, kTickerHeight = 46;
 
 engine::Text* Outlined(engine::Text* text, float width = 1) {
@@ -55,12 +57,12 @@ engine::Text* EntryButton(const std::string& name, Transform* hud, Vec2 at, cons
     RectTransform* rect = W::Box(name, hud, {0, 1}, at, kButtonSize);
     W::Picture(rect, sprite, Color::white(), true)->preserveAspect = true;
     button = rect->gameObject()->AddComponent<engine::Button>();
-    return Outlined(W::Caption("Caption", rect->transform(), {0, -84}, {180, 44}, caption, 28, kGold, true));
+    return Outlined(W::Caption("Caption", rect->transform(), {0, -kHudCaptionDrop}, {180, 40}, caption, 26, kGold, true));
 }
 
 // The winner ticker: one line in view inside its masked frame, which says the lines are invented.
 void BuildTicker(Transform* hud) {
-    RectTransform* frame = W::Box("PrizeBanner", hud, {0, 1}, {36, -262}, {kTickerWidth, kTickerHeight});
+    RectTransform* frame = W::Box("PrizeBanner", hud, {0, 1}, {36, -kTickerTop}, {kTickerWidth, kTickerHeight});
     W::Picture(frame, "panel_bg", kTicker);
     RectTransform* badge = W::Centred("Simulated", frame->transform(), {-kTickerWidth / 2 + 72, 0}, {132, 36});
     W::Picture(badge, "panel_bg", kBadge);

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/Extensions.h"
 #include "game/foundation/RoutineTicker.h"
+#include "game/scenes/HudLayout.h"
 #include "game/scenes/ShellUi.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/LevelLoader.h"
@@ -61,7 +62,7 @@ UIButton* PauseButton(Transform* canvas) {
     auto* rect = button->GetComponent<RectTransform>();
     rect->SetAnchors(kTopRight, kTopRight);
     rect->SetPivot(kTopRight);
-    rect->SetAnchoredPosition({-40, -212});
+    rect->SetAnchoredPosition({-40, -(kTopBandHeight - 88)});  // the top band's lower right corner
     for (float x : {-13.f, 13.f}) Fill(Box("Bar", rect->transform(), kCentre, {x, 0}, {12, 40}), "square", Color::white(), false);
     return button;
 }

@@ -1,0 +1,86 @@
+// The HUD over the top of the field: its rows end above the lane the held ball moves along, and
+// the two tickers keep their moving lines inside their frames.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "game/balls/Ball.h"
+#include "game/rewards/RewardsFixture.h"
+
+namespace {
+
+class HudLayoutTest : public RewardsFixture {
+protected:
+    // A rectangle's top and bottom in reference units from the top of the screen, its left and right.
+    struct Span {
+        float top, bottom, left, right;
+    };
+    static Span Of(const std::string& path) {
+        engine::GameObject* object = engine::GameObject::Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        if (!object) return {};
+        engine::Vec3 corners[4];
+        engine::RectTransform::Of(object)->GetWorldCorners(corners);
+        const float height = static_cast<float>(engine::Screen::kReferenceHeight);
+        return {height - corners[1].y, height - corners[0].y, corners[0].x, corners[2].x};
+    }
+};
+
+// Every row of the HUD ends above the held ball, for every kind the first targets spawn, also
+// while the ball is dragged to either wall (it moves along the whole width of the box).
+TEST_F(HudLayoutTest, TheHeldBallSitsClearOfTheHud) {
+    UseScriptedHost();
+    StartGame();
+    advance(1.1);
+    Ball* held = HeldBall();
+    ASSERT_NE(held, nullptr);
+    float hudBottom = 0;
+    for (const char* path : {"GamePanel/TopBand", "GamePanel/PrizeBanner", "GamePanel/PrizeBtn/Caption",
+                             "GamePanel/HbBtn/Caption", "GamePanel/SignInEntry/Caption",
+                             "GamePanel/SuperPanelEntry/Caption", "GamePanel/Banner", "GamePanel/TargetLabel",
+                             "UiCanvas/PauseButton"}) {
+        SCOPED_TRACE(path);
+        hudBottom = std::max(hudBottom, Of(path).bottom);
+    }
+    const engine::Vec3 drop = held->transform()->position();
+    for (uint32_t kind : {2u, 4u, 8u, 16u, 32u}) {
+        SCOPED_TRACE(kind);
+        held->UpdateData(kind);
+        const float radius =
+            held->Picture()->GetComponent<engine::CircleCollider2D>()->radius() * held->Picture()->localScale().x;
+        const float ballTop = ReferencePixel(drop + engine::Vec3{0, radius, 0}).y;
+        EXPECT_LT(hudBottom, ballTop);
+    }
+}
+
+// A moving line is drawn only through a mask that lies inside its frame: nothing of it shows
+// beyond the frame, over the level bar above the ticker or over the field below the banner.
+TEST_F(HudLayoutTest, TheTickersClipTheirLinesToTheirFrames) {
+    StartGame();
+    advance(1.1);
+    struct Case {
+        const char* frame;
+        const char* mask;
+        const char* line;
+    } cases[] = {{"GamePanel/PrizeBanner", "GamePanel/PrizeBanner/Lines", "GamePanel/PrizeBanner/Lines/ContentText"},
+                 {"GamePanel/Banner", "GamePanel/Banner/Track", "GamePanel/Banner/Track/BannerText"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        ASSERT_NE(engine::GameObject::Find(c.mask)->GetComponent<engine::RectMask2D>(), nullptr);
+        ASSERT_NE(engine::GameObject::Find(c.line), nullptr) << "the line moves under the mask";
+        const Span frame = Of(c.frame), mask = Of(c.mask);
+        EXPECT_GE(mask.top, frame.top);
+        EXPECT_LE(mask.bottom, frame.bottom);
+        EXPECT_GE(mask.left, frame.left);
+        EXPECT_LE(mask.right, frame.right);
+    }
+    EXPECT_LE(Of("GamePanel/TopBand/LevelBar").bottom, Of("GamePanel/PrizeBanner").top);
+}
+
+}  // namespace
