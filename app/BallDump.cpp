@@ -22,6 +22,8 @@ Json BallJson(const Ball* ball, bool withMarker) {
     const engine::Vec3 p = ball->transform()->position();
     entry.Set("x", p.x);
     entry.Set("y", p.y);
+    entry.Set("radius", ball->Radius());
+    entry.Set("resting", ball->IsResting());
     if (withMarker) {
         const char* marker = ball->IsColorBall() ? "color" : ball->Is10tBall() ? "t10" : ball->IsHbBall() ? "hb" : "none";
         entry.Set("marker", marker);
@@ -49,6 +51,15 @@ Json FieldBallsJson(ItemSpawner* spawner) {
         if (Ball* ball = child->gameObject()->GetComponent<Ball>(); ball && child->gameObject()->activeInHierarchy())
             balls.Push(BallJson(ball, true));
     return balls;
+}
+
+Json OverLineJson() {
+    const GameFieldManager* field = GameFieldManager::Instance();
+    if (!field || !field->overLine) return Json();
+    Json line = Json::Object();
+    line.Set("y", field->overLine->transform()->position().y);
+    line.Set("armed", field->OverLineArmed());
+    return line;
 }
 
 Json LockBallJson(ItemSpawner*) {

@@ -6,7 +6,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiAutomation.h"
@@ -24,8 +23,6 @@ constexpr int kPanelCooldownFrames = 20;
 // The held ball chases the drag; one that has not arrived by then is let go where it is.
 constexpr int kSteerFrames = 40;
 constexpr float kArrived = 0.03f;
-// A ball slower than this counts as resting.
-constexpr float kRestingSpeed = 0.3f;
 // Stay a little inside the drag's reach: the clamp is exact, the chase is not.
 constexpr float kReachMargin = 0.98f;
 constexpr int kColumnSamples = 41;
@@ -35,14 +32,6 @@ struct Seen {
     uint32_t criteria;
     bool resting;
 };
-
-float Radius(const Ball* ball) {
-    const engine::Transform* picture = ball->Picture();
-    const auto* circle = picture ? picture->gameObject()->GetComponent<engine::CircleCollider2D>() : nullptr;
-    if (!circle) return 0.f;
-    const engine::Vec3 s = picture->lossyScale();
-    return circle->radius() * std::max(std::fabs(s.x), std::fabs(s.y));
-}
 
 bool Hanging(const Ball* ball) {
     const engine::Rigidbody2D* body = ball->collisionHandler ? ball->collisionHandler->myBody : nullptr;
@@ -55,12 +44,8 @@ std::vector<Seen> FieldBalls(const ItemSpawner* spawner, const Ball* held) {
     for (engine::Transform* child : spawner->parent->children()) {
         const Ball* ball = child->gameObject()->GetComponent<Ball>();
         if (!ball || ball == held || !child->gameObject()->activeInHierarchy() || !ball->Record()) continue;
-        const engine::Rigidbody2D* body = ball->collisionHandler ? ball->collisionHandler->myBody : nullptr;
-        const engine::Vec2 v = body ? body->velocity() : engine::Vec2{};
-        const bool resting = body && !body->isKinematic() && !ball->Record()->IsMatched() &&
-                             v.x * v.x + v.y * v.y < kRestingSpeed * kRestingSpeed;
         const engine::Vec3 p = child->position();
-        seen.push_back({p.x, p.y, Radius(ball), ball->Record()->Criteria(), resting});
+        seen.push_back({p.x, p.y, ball->Radius(), ball->Record()->Criteria(), ball->IsResting()});
     }
     return seen;
 }
@@ -166,7 +151,7 @@ float Bot::ChooseColumn(const Ball* held) {
 }
 
 float Bot::GreedyColumn(const Ball* held, float low, float high) {
-    const float r = Radius(held);
+    const float r = held->Radius();
     const std::vector<Seen> field = FieldBalls(ItemSpawner::Instance(), held);
     const uint32_t number = held->Record()->Criteria();
     auto covered = [&](const Seen& ball) {

@@ -17,6 +17,7 @@
 #include "game/gameflow/GameDate.h"
 #include "game/gameflow/GameManager.h"
 #include "game/gameflow/ItemSpawner.h"
+#include "game/gameflow/ResultPanels.h"
 #include "game/host/BrevantUtility.h"
 #include "game/rewards/GamePanel.h"
 #include "game/shell/WindowManager.h"
@@ -40,6 +41,19 @@ Json Prefs() {
         else prefs.Set(key, std::get<std::string>(value));
     }
     return prefs;
+}
+
+// The result panel in front and the ones waiting behind it, in the order they will open.
+Json ResultPanelsJson() {
+    const ResultPanels* line = ResultPanels::instance.Get();
+    if (!line) return Json();
+    Json entry = Json::Object();
+    const std::optional<ResultPanels::Kind> shown = line->Shown();
+    entry.Set("shown", shown ? Json(ResultPanels::Name(*shown)) : Json());
+    Json waiting = Json::Array();
+    for (ResultPanels::Kind kind : line->Waiting()) waiting.Push(ResultPanels::Name(kind));
+    entry.Set("waiting", waiting);
+    return entry;
 }
 
 Json HostRequests() {
@@ -86,6 +100,7 @@ Json BuildStateDump() {
     dump.Set("heldBall", HeldBallJson(spawner));
     dump.Set("balls", FieldBallsJson(spawner));
     dump.Set("lockBall", LockBallJson(spawner));
+    dump.Set("overLine", OverLineJson());
     if (gm && spawner) {
         Json gates = Json::Object();
         gates.Set("canPressed", gm->canPressed);
@@ -102,6 +117,7 @@ Json BuildStateDump() {
     for (engine::Scene* scene : {engine::SceneManager::GetActiveScene(), engine::SceneManager::PersistentScene()})
         for (engine::GameObject* root : scene->GetRootGameObjects()) AddPanels(root->transform(), panels);
     dump.Set("panels", panels);
+    dump.Set("resultPanels", ResultPanelsJson());
 
     const bool toastShown = gm && gm->tipWindow && gm->tipWindow->activeInHierarchy() && gm->tipText;
     dump.Set("toast", toastShown ? Json(gm->tipText->text) : Json());

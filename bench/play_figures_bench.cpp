@@ -26,7 +26,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/platform/NativeHost.h"
 #include "engine/platform/Prefs.h"
@@ -55,14 +54,6 @@ struct Figures {
     int bestScore = 0;
 };
 
-float Radius(const Ball* ball) {
-    const engine::Transform* picture = ball->Picture();
-    const auto* circle = picture ? picture->gameObject()->GetComponent<engine::CircleCollider2D>() : nullptr;
-    if (!circle) return 0.f;
-    const engine::Vec3 s = picture->lossyScale();
-    return circle->radius() * std::max(std::fabs(s.x), std::fabs(s.y));
-}
-
 Defeat LookAtTheBox() {
     Defeat d;
     const ItemSpawner* spawner = ItemSpawner::Instance();
@@ -75,7 +66,7 @@ Defeat LookAtTheBox() {
         if (!ball || !ball->Record() || !child->gameObject()->activeInHierarchy()) continue;
         // The held ball hanging at the drop point is not in the box.
         if (child->gameObject() == held && child->localPosition().y > ItemSpawner::DEFEAT_HEIGHT) continue;
-        tops.push_back(child->position().y + Radius(ball));
+        tops.push_back(child->position().y + ball->Radius());
     }
     d.balls = static_cast<int>(tops.size());
     std::sort(tops.begin(), tops.end(), std::greater<>());

@@ -1,6 +1,7 @@
 #include "game/balls/Ball.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -82,6 +83,21 @@ engine::Transform* Ball::Picture() const {
 engine::TrailRenderer* Ball::Trail() const {
     engine::Transform* picture = Picture();
     return picture ? picture->gameObject()->GetComponent<engine::TrailRenderer>() : nullptr;
+}
+
+float Ball::Radius() const {
+    const engine::Transform* picture = Picture();
+    const auto* circle = picture ? picture->gameObject()->GetComponent<engine::CircleCollider2D>() : nullptr;
+    if (!circle) return 0.f;
+    const Vec3 s = picture->lossyScale();
+    return circle->radius() * std::max(std::fabs(s.x), std::fabs(s.y));
+}
+
+bool Ball::IsResting() const {
+    const engine::Rigidbody2D* body = collisionHandler ? collisionHandler->myBody : nullptr;
+    if (!body || body->isKinematic() || !body->simulated() || (Record() && Record()->IsMatched())) return false;
+    const engine::Vec2 v = body->velocity();
+    return v.x * v.x + v.y * v.y < RESTING_SPEED * RESTING_SPEED;
 }
 
 // ---- Lifecycle, press and release ----------------------------------------------------------

@@ -39,6 +39,7 @@ public:
     static constexpr int PICTURE_CHILD = 0;
     static constexpr int LABEL_CHILD = 3;  // of the picture child; booster balls hide it
     static constexpr float PULSE_SCALE = 0.7f;  // the picture scale a target-reaching ball pulses to
+    static constexpr float RESTING_SPEED = 0.3f;  // world units a second; slower than this lies still
 
     CollisionHandlerNumeric* collisionHandler = nullptr;
     engine::LineRenderer* lineRenderer = nullptr;  // the aim line under the held ball
@@ -66,6 +67,10 @@ public:
     // The partner of the merge this ball started; nullptr when it started none.
     const Ball* matchedBall() const { return _matchedBall.Get(); }
     engine::TrailRenderer* Trail() const;
+    // The collider's radius in world units (0 without one).
+    float Radius() const;
+    // Falling freely but slower than RESTING_SPEED: not held up, not in a merge.
+    bool IsResting() const;
 
     void SwitchPhysics(bool state);
     // In the physics world or out of it (a flying ball pushes nothing).

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 #include "engine/tween/Tweens.h"
@@ -22,6 +24,7 @@
 #include "game/gameflow/ItemRoot.h"
 #include "game/gameflow/ItemSpawner.h"
 #include "game/gameflow/MoneyText.h"
+#include "game/gameflow/ResultPanels.h"
 #include "game/host/BrevantUtility.h"
 #include "game/rewards/GamePanel.h"
 #include "game/rewards/SuperHB.h"
@@ -258,11 +261,37 @@ engine::Routine GameManager::CallBackHongbao() {
 void GameManager::StopCallBackHongbao() { StopCoroutine(_callBackHongbao); }
 
 void GameManager::StartHB() {
-    if (!BrevantUtility::isAd || !getHbPanel) return;
-    // One dialog at a time: the offer waits for the next cue while another panel is up.
+    if (!BrevantUtility::isAd || !getHbPanel || _offerWaiting) return;
+    _offerWaiting = true;
+    StartCoroutine(OfferWhenCalm());
+}
+
+// The offer never snatches the ball from the player's hand, never covers a dialog and never
+// interrupts a reached target: it waits until the pointer is up, the dropped ball lies still (or
+// has merged away) and nothing else is open.
+bool GameManager::IsCalm() const {
+    if (engine::Input::GetMouseButton(0)) return false;
     if (otherPanel)
         for (engine::Transform* child : otherPanel->transform()->children())
-            if (child->gameObject()->activeSelf()) return;
-    if (BrevantUtility::GetMessageToAnroid("isHbAvailable") != "true") return;
-    getHbPanel->SetActive(true);
+            if (child->gameObject()->activeSelf()) return false;
+    if (const ResultPanels* panels = ResultPanels::instance.Get(); panels && (panels->Busy() || panels->TargetSequenceRunning()))
+        return false;
+    if (const SettingPanel* settings = Settings(); settings && settings->IsShown()) return false;
+    if (const WindowManager* windows = WindowManager::Instance(); windows && !windows->ShownWindows().empty()) return false;
+    const ItemSpawner* spawner = ItemSpawner::Instance();
+    const Ball* dropped = spawner && spawner->newBall ? spawner->newBall->GetComponent<Ball>() : nullptr;
+    const bool held = dropped && dropped->collisionHandler && dropped->collisionHandler->myBody &&
+                      dropped->collisionHandler->myBody->gravityScale() == 0;
+    if (!dropped || held || !dropped->gameObject()->activeInHierarchy() || !dropped->Record() ||
+        dropped->Record()->IsMatched())
+        return true;
+    // Let go, it starts from rest above the line: it has landed once it lies still below it.
+    return dropped->transform()->localPosition().y <= ItemSpawner::DEFEAT_HEIGHT && dropped->IsResting();
+}
+
+engine::Routine GameManager::OfferWhenCalm() {
+    auto calm = [this] { return IsCalm(); };
+    co_await engine::WaitUntil(calm);
+    _offerWaiting = false;
+    if (BrevantUtility::GetMessageToAnroid("isHbAvailable") == "true") getHbPanel->SetActive(true);
 }

@@ -103,8 +103,10 @@ public:
     // shows 0.8 s later for 5 s when the host can pay one.
     void HBCallback(const std::string& content);
     void StopCallBackHongbao();
-    // Every ADconfig merges: the red-envelope offer, when the host can pay and no other dialog is up.
+    // Every ADconfig merges: the red-envelope offer, at the next calm moment (IsCalm), when the
+    // host can pay one. A cue while one waits adds nothing.
     void StartHB();
+    bool IsCalm() const;
     // The host's back key (the argument is ignored).
     void VessaBackPressed(const std::string& type);
 
@@ -123,10 +125,12 @@ private:
     engine::Routine CloseTip();
     engine::Routine AddMoneyToTop(float from, float to);
     engine::Routine CallBackHongbao();
+    engine::Routine OfferWhenCalm();
     // The credited panel's texts and the panel itself.
     void ShowObtainTips();
     SettingPanel* Settings() const;
 
     engine::Coroutine _callBackHongbao;
+    bool _offerWaiting = false;
     int32_t _targetsReached = 0;  // merges that made the target, their CompleteTarget still to come
 };

@@ -74,6 +74,11 @@ TEST(MergeGameE2E, AFreshGameHoldsAnEightDropsItAndHoldsTheNextBall) {
     ASSERT_TRUE(b.Get("heldBall").IsObject());
     EXPECT_EQ(b.Get("heldBall").GetInt("criteria"), 8);
     const float dropY = b.Get("heldBall").GetFloat("y");
+    EXPECT_GT(b.Get("heldBall").GetFloat("radius"), 0.1f);
+    EXPECT_TRUE(b.Get("overLine").GetBool("armed")) << "armed with the held ball";
+    EXPECT_LT(b.Get("overLine").GetFloat("y"), dropY);
+    EXPECT_TRUE(b.Get("resultPanels").Get("shown").IsNull());
+    EXPECT_EQ(b.Get("resultPanels").Get("waiting").Size(), 0u);
 
     const Json c = E2E::ReadDump(Dump(dir, "c"));
     EXPECT_FALSE(c.Get("gates").GetBool("isRelease")) << "input opens one second after the start";
@@ -84,9 +89,12 @@ TEST(MergeGameE2E, AFreshGameHoldsAnEightDropsItAndHoldsTheNextBall) {
     EXPECT_TRUE(d.Get("heldBall").IsNull()) << "the next ball comes a second after the release";
     ASSERT_GE(d.Get("balls").Size(), 1u);
     EXPECT_LT(d.Get("balls").At(0).GetFloat("y"), dropY - 0.5f) << "the dropped ball falls";
+    EXPECT_FALSE(d.Get("balls").At(0).GetBool("resting", true)) << "still falling";
+    EXPECT_FALSE(d.Get("overLine").GetBool("armed", true)) << "disarmed when the ball was let go";
 
     const Json e = E2E::ReadDump(Dump(dir, "e"));
     EXPECT_TRUE(e.Get("heldBall").IsObject());
+    EXPECT_TRUE(e.Get("balls").At(0).GetBool("resting")) << "the dropped ball lies on the floor";
 }
 
 TEST(MergeGameE2E, EqualBallsMergeScoreAndTheFieldComesBackNextRun) {
@@ -156,6 +164,7 @@ TEST(MergeGameE2E, AFullBoxEndsTheGameAndANewGameStartsClean) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Json lost = E2E::ReadDump(Dump(dir, "lost"));
     EXPECT_TRUE(HasPanel(lost, "DefeatPanel")) << lost.Get("panels").Dump();
+    EXPECT_EQ(lost.Get("resultPanels").GetString("shown"), "DefeatPanel");
     const Json fresh = E2E::ReadDump(Dump(dir, "new"));
     EXPECT_FALSE(HasPanel(fresh, "DefeatPanel"));
     EXPECT_EQ(fresh.GetInt("score", -1), 0);

@@ -2,6 +2,7 @@
 // flying amount and the rolling balance, the compensation red envelope and the offer cue.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +10,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/TextValueChange.h"
+#include "game/balls/Ball.h"
 #include "game/gameflow/GameManager.h"
+#include "game/gameflow/ItemSpawner.h"
+#include "game/gameflow/ResultPanels.h"
 #include "game/gameflow/MoneyText.h"
 #include "game/rewards/GamePanel.h"
 #include "game/rewards/RewardsFixture.h"
@@ -219,26 +223,80 @@ TEST_F(MoneyFlowTest, TakingTheCompensationEnvelopeAsksForACreditAndStopsOnlyIts
     EXPECT_FALSE(Shown(hud()->HBCallBackBall));
 }
 
-TEST_F(MoneyFlowTest, TheMergeCueOffersARedEnvelopeOnlyWhenTheHostCanPayAndNothingElseIsUp) {
+// The merge cue's offer waits for a calm moment: nothing open over the game, no reached target
+// on its way, and only once that has passed does it open (when the host can pay).
+TEST_F(MoneyFlowTest, TheMergeCueOffersARedEnvelopeAtTheNextCalmMoment) {
+    const struct {
+        const char* story;
+        std::function<void()> block, clear;
+    } cases[] = {
+        {"nothing in the way", [] {}, [] {}},
+        {"the restart panel", [this] { hud()->OpenRefreshPanel(); }, [this] { hud()->restartPanel->SetActive(false); }},
+        {"the credited panel", [this] { manager()->tipPanel->SetActive(true); },
+         [this] { manager()->tipPanel->SetActive(false); }},
+        {"a victory waiting behind the level-up",
+         [this] {
+             hud()->OpenLevelPanel();
+             hud()->OpenVictorPanel();
+         },
+         [this] {
+             hud()->levelUpPanel->SetActive(false);
+             advance(0.1);
+             hud()->victorPanel->SetActive(false);
+         }},
+        {"a reached target flying to its place",
+         [this] { ResultPanels::instance->BeginTargetSequence(HeldBall()); },
+         [this] { hud()->OpenVictorPanel(), advance(0.1), hud()->victorPanel->SetActive(false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        StartWithBalance("1");
+        advance(1.1);
+        c.block();
+        manager()->StartHB();
+        manager()->StartHB();  // a second cue while one waits adds nothing
+        advance(1);
+        EXPECT_EQ(Shown(manager()->getHbPanel), std::string(c.story) == "nothing in the way");
+        c.clear();
+        advance(0.1);
+        EXPECT_TRUE(Shown(manager()->getHbPanel));
+        manager()->getHbPanel->SetActive(false);
+        advance(1);
+        EXPECT_FALSE(Shown(manager()->getHbPanel)) << "one offer for the two cues";
+        TearDown();
+        SetUp();
+    }
+}
+
+// The offer never takes the ball out of the player's hand: it waits for the finger to lift and
+// for the dropped ball to land.
+TEST_F(MoneyFlowTest, TheOfferWaitsForTheDropToLand) {
     StartWithBalance("1");
+    advance(1.1);
+    press(ReferencePixel(ItemSpawner::Instance()->spawnPoint->position()));
+    advance(0.1);
     manager()->StartHB();
+    advance(1);
+    EXPECT_FALSE(Shown(manager()->getHbPanel)) << "a press is held";
+    release();
+    advance(0.1);
+    EXPECT_FALSE(Shown(manager()->getHbPanel)) << "the dropped ball is falling";
+    advance(1.5);
     EXPECT_TRUE(Shown(manager()->getHbPanel));
-    manager()->getHbPanel->SetActive(false);
+}
 
-    hud()->restartPanel->SetActive(true);
+TEST_F(MoneyFlowTest, TheMergeCueOffersNothingTheHostCannotPay) {
+    StartWithBalance("1", "false");
     manager()->StartHB();
-    EXPECT_FALSE(Shown(manager()->getHbPanel)) << "one dialog at a time";
-    hud()->restartPanel->SetActive(false);
-
-    UseScriptedHost(R"({"isHbAvailable":"false"})");
-    manager()->StartHB();
-    EXPECT_FALSE(Shown(manager()->getHbPanel)) << "no offer the host cannot pay";
+    advance(1);
+    EXPECT_FALSE(Shown(manager()->getHbPanel));
 }
 
 TEST_F(MoneyFlowTest, WithoutAHostTheMergeCueOffersNothing) {
     StartGame();
     advance(0.1);
     manager()->StartHB();
+    advance(0.1);
     EXPECT_FALSE(Shown(manager()->getHbPanel));
 }
 
