@@ -228,6 +228,7 @@ void DesktopHost::CloseTaskScreen() {
     if (!_taskScreen) return;
     _taskScreen.reset();
     Send(_taskCompleteListener, "TaskCallBack", "closed");
+    ReportClosed();
     Refresh();
 }
 
@@ -245,8 +246,13 @@ void DesktopHost::StartRedEnvelopeVideo(const std::string& request) {
 void DesktopHost::EndVideo(bool watched) {
     const Viewing viewing = *_video;
     _video.reset();
-    if (!viewing.object.empty()) return Send(viewing.object, "VideoCallback", watched ? kSuss : "closed");
-    if (watched) Pay(viewing.pays, true, false);
+    if (!viewing.object.empty()) Send(viewing.object, "VideoCallback", watched ? kSuss : "closed");
+    else if (watched) Pay(viewing.pays, true, false);
+    ReportClosed();
+}
+
+void DesktopHost::ReportClosed() {
+    if (!_levelUpCloseListener.empty()) Send(_levelUpCloseListener, "onLevelClose", "");
 }
 
 void DesktopHost::Tick(float unscaledDeltaTime) {
@@ -261,7 +267,9 @@ void DesktopHost::CloseVideo() {
 }
 
 void DesktopHost::CloseCardAd() {
+    if (!_cardAdShowing) return;
     _cardAdShowing = false;
+    ReportClosed();
     Refresh();
 }
 

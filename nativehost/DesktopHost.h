@@ -30,6 +30,9 @@
 //   tasks the game lists; with none left ("0") it offers to receive today's super red envelope,
 //   which pays like a big red envelope and reports TaskCallBack "onTaskCompleted"; closing the
 //   screen reports TaskCallBack "closed".
+// - every screen of its own over the game (a rewarded video, the interstitial, the task screen)
+//   reports its closing with onLevelClose to the listener of "setLevelUpCloseListener", after
+//   the screen's own answer.
 // Its per-frame work runs on a persistent object of its own (HostScreens), made again when a
 // teardown took it; the screens hold the host weakly, so make it with std::make_shared.
 // Main thread only.
@@ -123,6 +126,7 @@ private:
     void StartVideo(std::string object);
     void StartRedEnvelopeVideo(const std::string& request);
     void EndVideo(bool watched);
+    void ReportClosed();
     void EnsureScreens();
     void Refresh();
 

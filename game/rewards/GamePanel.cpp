@@ -21,6 +21,8 @@
 #include "game/host/BrevantUtility.h"
 #include "game/rewards/WithdrawalPanel.h"
 #include "game/rewards/WithdrawalPanel_Fake.h"
+#include "game/shell/SettingPanel.h"
+#include "game/shell/WindowManager.h"
 
 using engine::Prefs;
 
@@ -99,7 +101,18 @@ engine::Routine GamePanel::OpenPressed() {
     SetCanPressed(true);
 }
 
-void GamePanel::onLevelClose(const std::string&) { SetCanPressed(true); }
+// A panel of the game still up keeps input closed: it opens input itself when it closes.
+void GamePanel::onLevelClose(const std::string&) {
+    if (!AnyPanelShown()) SetCanPressed(true);
+}
+
+bool GamePanel::AnyPanelShown() const {
+    if (engine::GameObject::FindWithTag("Panel")) return true;
+    const SettingPanel* settings = settingPanel ? settingPanel->GetComponent<SettingPanel>() : nullptr;
+    if (settings && settings->IsShown()) return true;
+    const WindowManager* windows = WindowManager::Instance();
+    return windows && windows->IsHaveTopWindow();
+}
 
 // ---- Boosters -----------------------------------------------------------------------------
 

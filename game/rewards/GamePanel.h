@@ -90,8 +90,11 @@ public:
     // Input opens 0.2 s later.
     void OpenOnPressed();
     engine::Routine OpenPressed();
-    // The host closed its level-up screen (the argument is ignored).
+    // The host closed a screen of its own over the game (the argument is ignored): input opens
+    // again, unless a panel of the game is still up.
     void onLevelClose(const std::string& str);
+    // A pop-up panel of the game, the settings panel or a window is up.
+    bool AnyPanelShown() const;
 
     // Shows each booster's count, or its refill button while the stock is 0 or less.
     void UpdateProperty();

@@ -260,4 +260,26 @@ TEST(RewardGamesE2E, TheCreditedPanelAtTheRainsEndIsAboveTheRainAndTakesTheTapAt
     EXPECT_TRUE(taken.Get("rewardGames").Get("rain").GetBool("shown"));
 }
 
+// Under the simulated host its video over the wheel reports its closing (onLevelClose) like every
+// screen of its own; the wheel is still open, so input stays closed until the wheel closes.
+TEST(RewardGamesE2E, TheHostsVideoClosingOverTheWheelLeavesInputClosedUntilTheWheelCloses) {
+    const std::string dir = E2E::TempDir("wheel_video_close");
+    E2E::WriteFile(dir + "/settings.json", R"({"host":"sim","videoSeconds":0.2})");
+    // Two free spins, then the third behind a video; each spin is over within ten seconds.
+    E2E::WriteFile(dir + "/script.json", "[" + ClickAt(1.5, "PrizeBtn") + "," + ClickAt(2, "StartBtn") + "," +
+                                             ClickAt(12, "StartBtn") + "," + ClickAt(22, "StartBtn") + "," +
+                                             DumpAt(22.1, dir, "video") + "," + DumpAt(32, dir, "spun") + "," +
+                                             ClickAt(32.1, "PrizeCloseBtn") + "," + DumpAt(32.2, dir, "closed") + "]");
+    const PellixRun run = E2E::Run({"--headless", "--scene", "Game", "--host", "sim", "--seed", "11", "--settings",
+                                    dir + "/settings.json", "--now", "2024-03-05T10:00:00", "--data-dir", dir,
+                                    "--script", dir + "/script.json", "--run", "32.3"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Requests(Read(dir, "video"), "showVideo", "PrizePanel"), 1);
+    const Json spun = Read(dir, "spun");
+    EXPECT_EQ(spun.Get("rewardGames").Get("wheel").GetInt("clickCount"), 3) << "the video was watched and spun";
+    EXPECT_TRUE(HasPanel(spun, "PrizePanel"));
+    EXPECT_FALSE(spun.Get("gates").GetBool("canPressed", true)) << "the host's screen closed over an open wheel";
+    EXPECT_TRUE(Read(dir, "closed").Get("gates").GetBool("canPressed"));
+}
+
 }  // namespace

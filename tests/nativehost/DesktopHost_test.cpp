@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <functional>
 #include <regex>
 
 #include "engine/core/GameObject.h"
@@ -131,6 +132,47 @@ TEST_F(DesktopHostTest, ScreensFollowTheirRequestsAndTheBackKey) {
     Frame();
     Frame();
     EXPECT_EQ(gameManager->received, std::vector<std::string>{"VessaBackPressed:"});
+}
+
+// Each screen of the host's own over the game tells the level-up close listener when it goes,
+// after its own answer; the native placeholder (the game's to close) and the quit question do not.
+TEST_F(DesktopHostTest, TheHostsOwnScreensReportTheirClosingToTheLevelUpCloseListener) {
+    RegisterListeners();
+    Request("setLevelUpCloseListener", "Panel");
+    Request("startBigHB", "1,合成80次球(3/80),3,80");
+    ASSERT_TRUE(host->TaskScreen().has_value());
+    Request("initVideo", "Panel");
+    const struct {
+        const char* name;
+        std::function<void()> open, close;
+        const char* panelGets;  // the stand-in "Panel"'s callbacks, joined by "|"
+    } cases[] = {
+        {"a rewarded video watched", [&] { Request("showVideo", "Panel"); }, [&] { Advance(host->VideoSecondsLeft() + 0.05); },
+         "VideoCallback:suss|onLevelClose:"},
+        {"a rewarded video closed early", [&] { Request("showVideo", "Panel"); }, [&] { host->CloseVideo(); },
+         "VideoCallback:closed|onLevelClose:"},
+        {"the host's red-envelope video", [&] { Request("getHB"); }, [&] { Advance(host->VideoSecondsLeft() + 0.05); },
+         "onLevelClose:"},
+        {"the interstitial", [&] { Request("showCardAd"); }, [&] { host->CloseCardAd(); }, "onLevelClose:"},
+        {"the task screen", [&] { Request("startBigHB", "1,合成80次球(3/80),3,80"); }, [&] { host->CloseTaskScreen(); },
+         "onLevelClose:"},
+        {"the native placeholder", [&] { Request("showHbNativeAd", "40"); }, [&] { Request("closeHbNativeAd"); }, ""},
+        {"the quit question", [&] { Request("onBackPressed"); }, [&] { host->AnswerQuitConfirm(false); }, ""},
+    };
+    host->CloseTaskScreen();
+    Frame();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        Frame();
+        panel->received.clear();
+        c.close();
+        Frame();
+        EXPECT_EQ(Callbacks(panel), c.panelGets);
+    }
+    host->CloseCardAd();  // closing what is not shown reports nothing
+    Frame();
+    EXPECT_EQ(Callbacks(panel), "");
 }
 
 TEST_F(DesktopHostTest, CreditsAddUpInTheLedgerAndInGetMoney) {

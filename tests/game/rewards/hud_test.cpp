@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <functional>
 #include <string>
 
 #include "engine/core/Random.h"
@@ -193,6 +194,33 @@ TEST_F(HudTest, TheHudRegistersForTheHostsLevelUpScreenOnlyWithTheHost) {
     EXPECT_TRUE(Sent("setLevelUpCloseListener GamePanel"));
     Deliver("GamePanel", "onLevelClose", "");
     EXPECT_TRUE(manager()->canPressed);
+}
+
+// The host's screen closing opens input only over the bare game: a panel of the game still up
+// keeps it closed until that panel closes.
+TEST_F(HudTest, TheHostsScreenClosingLeavesInputClosedUnderAPanelOfTheGame) {
+    UseScriptedHost();
+    StartGame();
+    advance(1.1);
+    const struct {
+        const char* name;
+        std::function<void()> open, close;
+    } cases[] = {
+        {"the bare game", [] {}, [] {}},
+        {"the victory panel", [&] { hud()->OpenVictorPanel(); }, [&] { hud()->victorPanel->SetActive(false); }},
+        {"the lucky wheel", [&] { Click("PrizeBtn"); }, [&] { hud()->transform()->Find("Panels/PrizePanel")->gameObject()->SetActive(false); }},
+        {"the settings panel", [&] { hud()->OpenSettingpanel(); advance(1); }, [&] { manager()->VessaBackPressed(""); advance(1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        advance(0.1);
+        manager()->canPressed = false;
+        Deliver("GamePanel", "onLevelClose", "");
+        EXPECT_EQ(manager()->canPressed, std::string(c.name) == "the bare game");
+        c.close();
+        advance(0.1);
+    }
 }
 
 TEST_F(HudTest, TheBubbleEnvelopeFloatsUpEveryIntervalWhileTheHostCanPay) {
