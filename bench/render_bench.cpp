@@ -1,5 +1,5 @@
 // One frame drawn offscreen by the software renderer at 1080 × 2160: a full box of 100 balls, each
-// falling with its trail, under a full-screen translucent UI panel. The parts are also measured
+// falling and rolling with its trail, under a full-screen translucent UI panel. The parts are also measured
 // alone, to show where the frame's time goes.
 #include <benchmark/benchmark.h>
 
@@ -62,6 +62,7 @@ private:
             auto* picture = ball->AddComponent<SpriteRenderer>();
             picture->SetSprite("ball");
             picture->color = color;
+            picture->keepLevel = true;  // as the game draws its balls
         }
         if (parts.trails) {
             auto* trail = ball->AddComponent<TrailRenderer>();

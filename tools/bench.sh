@@ -6,6 +6,8 @@
 #           (A0, B), touching contacts, position checksum, heap allocations per steady tick.
 #   A1      the bot playing 10 minutes of game time headless.
 #   Prefs   one merge's writes on the main thread, and the end-of-frame commit of them.
+#   Render  one 1080 × 2160 software frame of 100 balls with trails under a full-screen panel, and
+#           each part alone (min / median of 11 runs).
 # matter.js is installed with `npm ci` in bench/ when bench/node_modules is missing; without node
 # or the registry, C shows "not run". Without valgrind the instruction counts show "not run".
 set -euo pipefail
@@ -15,7 +17,7 @@ out=$(mktemp -d "${TMPDIR:-/tmp}/pellix-bench-XXXXXX")
 trap 'rm -rf "$out"' EXIT
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELLIX_TESTS=OFF > "$out/cmake.log"
-cmake --build "$build" --target sidebyside_bench bot_game_bench prefs_bench > "$out/build.log" || {
+cmake --build "$build" --target sidebyside_bench bot_game_bench prefs_bench render_bench > "$out/build.log" || {
   cat "$out/build.log"
   exit 1
 }
@@ -46,6 +48,8 @@ echo "bench: A1 (the bot, 10 minutes of game time)" >&2
 echo "bench: Prefs" >&2
 "$bin/prefs_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv \
   > "$out/prefs.csv" 2> /dev/null
+echo "bench: Render" >&2
+"$bin/render_bench" --benchmark_repetitions=11 --benchmark_format=csv > "$out/render.csv" 2> /dev/null
 cat "$out"/sbs.txt "$out"/matter.txt "$out"/a1.txt 2> /dev/null | grep '^RESULT' > "$out/results.txt" || true
 
 # field CASE N KEY: a value of a RESULT line ("" when there is none).
@@ -108,3 +112,14 @@ prefs() {  # prefs NAME: median time in ms
 writes=$(prefs BM_MergeWrites)
 row "Prefs: one merge's writes, median (ms)" "$writes" "≤ 0.2" "$(meets "$writes" "<=" 0.2)"
 row "Prefs: end-of-frame commit of them, median (ms)" "$(prefs BM_CommitMergeWrites)" "" ""
+render() {  # render NAME: min / median time in ms over the repetitions
+  awk -F, -v n="\"BM_$1\"" -v m="\"BM_$1_median\"" '
+    function ms(t, u) { gsub("\"", "", u); return t * ((u == "ns") ? 1e-6 : (u == "us") ? 1e-3 : (u == "ms") ? 1 : 1e3) }
+    $1 == n { t = ms($3, $5); if (min == "" || t < min) min = t }
+    $1 == m { med = ms($3, $5) }
+    END { if (min == "") print "not run"; else printf "%.2f / %.2f", min, med }' "$out/render.csv"
+}
+frame=$(render FullFrame)
+row "Render: full frame, ms min / median" "$frame" "≤ 10" "$(meets "${frame##* / }" "<=" 10)"
+row "Render: balls / trails / panel alone, ms median" \
+  "$(render BallsOnly | sed 's|.* / ||') / $(render TrailsOnly | sed 's|.* / ||') / $(render PanelOnly | sed 's|.* / ||')" "" ""

@@ -31,51 +31,6 @@ inline uint32_t Over(uint32_t source, uint32_t target) {
     return rb | ga;
 }
 
-// `colour` over a run of `n` pixels; the same arithmetic as Over, four pixels at a time where the
-// processor has the vector instructions for it.
-void BlendRun(uint32_t* row, int n, uint32_t colour) {
-    int x = 0;
-#if defined(__SSE2__)
-    const uint32_t w = Weight(colour >> 24);
-    auto share = [&](int shift) { return static_cast<short>(((colour >> shift & 0xFF) | (shift == 24 ? 0xFF : 0)) * w); };
-    const __m128i source = _mm_set_epi16(share(24), share(16), share(8), share(0), share(24), share(16), share(8), share(0));
-    const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - w)), zero = _mm_setzero_si128();
-    for (; x + 4 <= n; x += 4) {
-        const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-        const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(target, zero), keep), source), 8);
-        const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(target, zero), keep), source), 8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
-    }
-#endif
-    for (; x < n; ++x) row[x] = Over(colour, row[x]);
-}
-
-// Pixels `source[column[i]]` over `row[i]` for i < n.
-void BlendGathered(uint32_t* row, int n, const uint32_t* source, const int* column) {
-    int x = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m128i full = _mm_set1_epi16(256);
-    for (; x + 4 <= n; x += 4) {
-        const __m128i s = _mm_set_epi32(static_cast<int>(source[column[x + 3]]), static_cast<int>(source[column[x + 2]]),
-                                        static_cast<int>(source[column[x + 1]]), static_cast<int>(source[column[x]]));
-        __m128i w = _mm_srli_epi32(s, 24);
-        w = _mm_add_epi32(w, _mm_srli_epi32(w, 7));
-        w = _mm_or_si128(w, _mm_slli_epi32(w, 16));  // each pixel's weight in both of its 16-bit halves
-        const __m128i wLo = _mm_unpacklo_epi32(w, w), wHi = _mm_unpackhi_epi32(w, w);
-        const __m128i kLo = _mm_sub_epi16(full, wLo), kHi = _mm_sub_epi16(full, wHi);
-        const __m128i lit = _mm_or_si128(s, opaque);
-        const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-        const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(lit, zero), wLo),
-                                                        _mm_mullo_epi16(_mm_unpacklo_epi8(target, zero), kLo)), 8);
-        const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(lit, zero), wHi),
-                                                        _mm_mullo_epi16(_mm_unpackhi_epi8(target, zero), kHi)), 8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
-    }
-#endif
-    for (; x < n; ++x) row[x] = Over(source[column[x]], row[x]);
-}
-
 // x / 255 rounded to the nearest, for x up to 255 · 255.
 inline uint32_t DivideBy255(uint32_t x) {
     x += 128;
@@ -97,6 +52,82 @@ struct Tint {
 uint32_t PackChannels(float r, float g, float b, float a) {
     auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v + 0.5f, 0.f, 255.f)); };
     return byte(r) | byte(g) << 8 | byte(b) << 16 | byte(a) << 24;
+}
+
+// The row loops below do the arithmetic of Over and Tint four pixels at a time where the
+// processor has the vector instructions for it (each channel in a 16-bit lane), with the same
+// results as the one-pixel forms that finish a row.
+#if defined(__SSE2__)
+inline __m128i Over4(__m128i source, __m128i target) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i w = _mm_srli_epi32(source, 24);
+    w = _mm_add_epi32(w, _mm_srli_epi32(w, 7));
+    w = _mm_or_si128(w, _mm_slli_epi32(w, 16));  // each pixel's weight in both of its 16-bit halves
+    const __m128i wLo = _mm_unpacklo_epi32(w, w), wHi = _mm_unpackhi_epi32(w, w);
+    const __m128i full = _mm_set1_epi16(256);
+    const __m128i lit = _mm_or_si128(source, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+    const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(lit, zero), wLo),
+                                                    _mm_mullo_epi16(_mm_unpacklo_epi8(target, zero), _mm_sub_epi16(full, wLo))), 8);
+    const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(lit, zero), wHi),
+                                                    _mm_mullo_epi16(_mm_unpackhi_epi8(target, zero), _mm_sub_epi16(full, wHi))), 8);
+    return _mm_packus_epi16(lo, hi);
+}
+
+// `tint` holds the tint's channels in the 16-bit lanes of two pixels.
+inline __m128i Tint4(__m128i texels, __m128i tint) {
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    auto channels = [&](__m128i t) {
+        const __m128i x = _mm_add_epi16(_mm_mullo_epi16(t, tint), half);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+    return _mm_packus_epi16(channels(_mm_unpacklo_epi8(texels, zero)), channels(_mm_unpackhi_epi8(texels, zero)));
+}
+#endif
+
+// `colour` over a run of `n` pixels.
+void BlendRun(uint32_t* row, int n, uint32_t colour) {
+    int x = 0;
+#if defined(__SSE2__)
+    const uint32_t w = Weight(colour >> 24);
+    auto share = [&](int shift) { return static_cast<short>(((colour >> shift & 0xFF) | (shift == 24 ? 0xFF : 0)) * w); };
+    const __m128i source = _mm_set_epi16(share(24), share(16), share(8), share(0), share(24), share(16), share(8), share(0));
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - w)), zero = _mm_setzero_si128();
+    for (; x + 4 <= n; x += 4) {
+        const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(target, zero), keep), source), 8);
+        const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(target, zero), keep), source), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < n; ++x) row[x] = Over(colour, row[x]);
+}
+
+// `source[i]` over `row[i]` for i < n.
+void BlendRow(uint32_t* row, const uint32_t* source, int n) {
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= n; x += 4) {
+        const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), Over4(s, target));
+    }
+#endif
+    for (; x < n; ++x) row[x] = Over(source[x], row[x]);
+}
+
+// `pixels[i]` tinted in place for i < n.
+void TintRow(uint32_t* pixels, int n, const Tint& tint) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i lanes = _mm_set_epi16(static_cast<short>(tint.a), static_cast<short>(tint.b), static_cast<short>(tint.g),
+                                        static_cast<short>(tint.r), static_cast<short>(tint.a), static_cast<short>(tint.b),
+                                        static_cast<short>(tint.g), static_cast<short>(tint.r));
+    for (; x + 4 <= n; x += 4) {
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), Tint4(t, lanes));
+    }
+#endif
+    for (; x < n; ++x) pixels[x] = tint.Apply(pixels[x]);
 }
 
 // a·x + b·y + c, positive on the inside. Set up in double from the corners so that the two
@@ -125,34 +156,58 @@ struct Shading {
     const SoftwareGraphics::Texture* texture = nullptr;
     Plane u, v;           // texel units
     Plane r, g, b, a;     // 0..255, when the corners' colours differ
+    bool shaded = false;
     uint32_t flat = 0;    // the colour, when they do not
 };
 
-template <bool kTextured, bool kShaded>
-void Span(uint32_t* row, int start, int end, float cy, const Shading& s) {
+// The colours a span of a triangle puts over the picture, pixel by pixel, into `out`.
+void SpanColours(uint32_t* out, int start, int end, float cy, const Shading& s) {
     const float cx = static_cast<float>(start) + 0.5f;
-    float u = 0, v = 0, r = 0, g = 0, b = 0, a = 0;
-    if constexpr (kTextured) u = s.u.At(cx, cy), v = s.v.At(cx, cy);
-    if constexpr (kShaded) r = s.r.At(cx, cy), g = s.g.At(cx, cy), b = s.b.At(cx, cy), a = s.a.At(cx, cy);
-    const Tint flat(s.flat);
-    const int w = kTextured ? s.texture->width - 1 : 0, h = kTextured ? s.texture->height - 1 : 0;
-    for (int x = start; x < end; ++x) {
-        uint32_t colour = kShaded ? PackChannels(r, g, b, a) : s.flat;
-        if constexpr (kTextured) {
-            const int tx = std::clamp(static_cast<int>(u), 0, w), ty = std::clamp(static_cast<int>(v), 0, h);
-            const uint32_t texel = s.texture->pixels[static_cast<size_t>(ty) * s.texture->width + tx];
-            colour = kShaded ? Tint(colour).Apply(texel) : flat.Apply(texel);
-            u += s.u.dx, v += s.v.dx;
+    const int n = end - start;
+    if (s.texture) {
+        const auto& texture = *s.texture;
+        const int w = texture.width - 1, h = texture.height - 1;
+        float u = s.u.At(cx, cy), v = s.v.At(cx, cy);
+        for (int x = 0; x < n; ++x, u += s.u.dx, v += s.v.dx)
+            out[x] = texture.pixels[static_cast<size_t>(std::clamp(static_cast<int>(v), 0, h)) * texture.width +
+                                    std::clamp(static_cast<int>(u), 0, w)];
+    }
+    if (!s.shaded) {
+        if (s.texture && !Tint(s.flat).white()) TintRow(out, n, Tint(s.flat));
+        return;
+    }
+    float r = s.r.At(cx, cy), g = s.g.At(cx, cy), b = s.b.At(cx, cy), a = s.a.At(cx, cy);
+    int x = 0;
+#if defined(__SSE2__)
+    if (!s.texture) {
+        __m128 colour = _mm_setr_ps(r, g, b, a);
+        const __m128 step = _mm_setr_ps(s.r.dx, s.g.dx, s.b.dx, s.a.dx);
+        for (; x + 4 <= n; x += 4) {
+            const __m128 c1 = _mm_add_ps(colour, step), c2 = _mm_add_ps(c1, step), c3 = _mm_add_ps(c2, step);
+            const __m128i front = _mm_packs_epi32(_mm_cvtps_epi32(colour), _mm_cvtps_epi32(c1));
+            const __m128i back = _mm_packs_epi32(_mm_cvtps_epi32(c2), _mm_cvtps_epi32(c3));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(front, back));
+            colour = _mm_add_ps(c3, step);
         }
-        if constexpr (kShaded) r += s.r.dx, g += s.g.dx, b += s.b.dx, a += s.a.dx;
-        row[x] = Over(colour, row[x]);
+        float lanes[4];
+        _mm_storeu_ps(lanes, colour);
+        r = lanes[0], g = lanes[1], b = lanes[2], a = lanes[3];
+    }
+#endif
+    for (; x < n; ++x, r += s.r.dx, g += s.g.dx, b += s.b.dx, a += s.a.dx) {
+        const uint32_t colour = PackChannels(r, g, b, a);
+        out[x] = s.texture ? Tint(colour).Apply(out[x]) : colour;
     }
 }
 
-// The first pixel column whose centre is at or right of `x`, kept within [lo, hi].
+// The first pixel column whose centre is at or right of `x` (the ceiling of x - 0.5), kept within
+// [lo, hi]. Worked without std::ceil, which is a library call on processors without SSE4.1.
 int FirstColumnFrom(double x, int lo, int hi) {
-    const double column = std::ceil(x - 0.5);
-    return column <= lo ? lo : column >= hi ? hi : static_cast<int>(column);
+    const double t = x - 0.5;
+    if (!(t > lo)) return lo;
+    if (t >= hi) return hi;
+    const int column = static_cast<int>(t);
+    return column < t ? column + 1 : column;
 }
 
 bool Finite(const Vertex& v) { return std::isfinite(v.position.x) && std::isfinite(v.position.y); }
@@ -163,6 +218,7 @@ SoftwareGraphics::SoftwareGraphics(int width, int height) {
     _picture.width = std::max(width, 1);
     _picture.height = std::max(height, 1);
     _picture.pixels.assign(static_cast<size_t>(_picture.width) * _picture.height, 0xFF000000u);
+    _span.resize(static_cast<size_t>(_picture.width));
     SetClip(std::nullopt);
 }
 
@@ -247,9 +303,9 @@ void SoftwareGraphics::FillTriangle(const Vertex& v0, const Vertex& v1, const Ve
         s.v = Interpolate(edges, area, texels(v0, true), texels(v1, true), texels(v2, true));
     }
     const uint32_t c0 = Pack(v0.color), c1 = Pack(v1.color), c2 = Pack(v2.color);
-    const bool shaded = c0 != c1 || c0 != c2;
+    s.shaded = c0 != c1 || c0 != c2;
     s.flat = c0;
-    if (shaded) {
+    if (s.shaded) {
         auto channel = [&](int shift) {
             auto byte = [&](uint32_t c) { return static_cast<float>(c >> shift & 0xFF); };
             return Interpolate(edges, area, byte(c0), byte(c1), byte(c2));
@@ -268,6 +324,9 @@ void SoftwareGraphics::FillTriangle(const Vertex& v0, const Vertex& v1, const Ve
     // triangles of a shared edge have a, b and c of opposite signs, so they still meet exactly.
     double perA[3];
     for (int i = 0; i < 3; ++i) perA[i] = edges[i].a != 0 ? 1 / edges[i].a : 0;
+    // First every row's run of pixels, asking the memory for them as they are found: a small
+    // triangle waits on the picture's memory more than it computes, and the requests then overlap.
+    _runs.clear();
     for (int y = rowStart; y < rowEnd; ++y) {
         const double cy = y + 0.5;
         int start = left, end = right;
@@ -279,10 +338,21 @@ void SoftwareGraphics::FillTriangle(const Vertex& v0, const Vertex& v1, const Ve
             else if (k < 0 || (k == 0 && e.b <= 0)) end = start;  // a level edge: its top side only
         }
         if (start >= end) continue;
-        uint32_t* row = _picture.pixels.data() + static_cast<size_t>(y) * _picture.width;
-        const float fy = static_cast<float>(cy);
-        if (texture) shaded ? Span<true, true>(row, start, end, fy, s) : Span<true, false>(row, start, end, fy, s);
-        else shaded ? Span<false, true>(row, start, end, fy, s) : Span<false, false>(row, start, end, fy, s);
+        _runs.push_back({y, start, end});
+#if defined(__SSE2__)
+        const uint32_t* row = _picture.pixels.data() + static_cast<size_t>(y) * _picture.width;
+        for (int x = start; x < end; x += 16) _mm_prefetch(reinterpret_cast<const char*>(row + x), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(row + end - 1), _MM_HINT_T0);
+#endif
+    }
+    for (const Run& run : _runs) {
+        uint32_t* row = _picture.pixels.data() + static_cast<size_t>(run.y) * _picture.width + run.start;
+        if (!texture && !s.shaded) {
+            BlendRun(row, run.end - run.start, s.flat);
+            continue;
+        }
+        SpanColours(_span.data(), run.start, run.end, static_cast<float>(run.y + 0.5), s);
+        BlendRow(row, _span.data(), run.end - run.start);
     }
 }
 
@@ -327,15 +397,17 @@ bool SoftwareGraphics::FillRectangle(const Vertex& a, const Vertex& b, const Ver
     _columns.resize(static_cast<size_t>(right - left));
     for (int x = left; x < right; ++x) _columns[static_cast<size_t>(x - left)] = texel(x + 0.5, uFrom, uTo, x0, x1, texture->width);
     const Tint tint(colour);
-    const bool white = tint.white();
-    _tinted.resize(static_cast<size_t>(texture->width));
+    const int n = right - left;
+    int previous = -1;  // the texel row the span holds; a stretched picture repeats it over many rows
     for (int y = top; y < bottom; ++y) {
-        const uint32_t* source = texture->pixels.data() + static_cast<size_t>(texel(y + 0.5, vFrom, vTo, y0, y1, texture->height)) * texture->width;
-        if (!white) {  // the texture's row tinted once, however many pixels it covers
-            for (int t = 0; t < texture->width; ++t) _tinted[static_cast<size_t>(t)] = tint.Apply(source[t]);
-            source = _tinted.data();
+        const int ty = texel(y + 0.5, vFrom, vTo, y0, y1, texture->height);
+        if (ty != previous) {
+            previous = ty;
+            const uint32_t* source = texture->pixels.data() + static_cast<size_t>(ty) * texture->width;
+            for (int x = 0; x < n; ++x) _span[static_cast<size_t>(x)] = source[_columns[static_cast<size_t>(x)]];
+            if (!tint.white()) TintRow(_span.data(), n, tint);
         }
-        BlendGathered(_picture.pixels.data() + y * stride + left, right - left, source, _columns.data());
+        BlendRow(_picture.pixels.data() + y * stride + left, _span.data(), n);
     }
     return true;
 }

@@ -48,8 +48,12 @@ private:
     PixelRect _clip;
     std::unordered_map<TextureId, Texture> _textures;
     TextureId _lastTexture = 0;
-    std::vector<int> _columns;      // texel column of each pixel column of a rectangle
-    std::vector<uint32_t> _tinted;  // one row of a texture, tinted
+    std::vector<int> _columns;    // texel column of each pixel column of a rectangle
+    std::vector<uint32_t> _span;  // the colours of one row's run of pixels, before blending
+    struct Run {
+        int y, start, end;
+    };
+    std::vector<Run> _runs;  // a triangle's runs of pixels, row by row
 };
 
 }  // namespace engine

@@ -38,17 +38,22 @@ void SpriteRenderer::Render(RenderContext& context) {
     if (!sprite || color.a <= 0) return;
     const Vec2 size = sprite->worldSize();
     const Transform* placement = transform();
+    const Vec3 origin = keepLevel ? placement->position() : Vec3{};
+    const Vec3 scale = keepLevel ? placement->lossyScale() : Vec3{};
     GeometryBatch& batch = context.batch();
     const int base = batch.Begin(sprite->TextureFor(context.graphics()));
     // A point of the bitmap (u, v from its top-left, 0..1) at its place in the world.
     auto push = [&](float u, float v) {
         const Vec3 local{(u - sprite->pivot.x) * size.x, (1 - v - sprite->pivot.y) * size.y, 0};
-        batch.PushVertex({context.ToPixels(placement->TransformPoint(local)), color, {flipX ? 1 - u : u, v}});
+        const Vec3 world = keepLevel ? origin + Vec3{local.x * scale.x, local.y * scale.y, 0} : placement->TransformPoint(local);
+        batch.PushVertex({context.ToPixels(world), color, {flipX ? 1 - u : u, v}});
     };
 
     const DiscPolygon& disc = Disc();
     const float radiusU = sprite->discRadius / sprite->bitmap.width, radiusV = sprite->discRadius / sprite->bitmap.height;
-    if (sprite->discRadius > 0 && disc.reach * std::max(radiusU, radiusV) <= 0.5f) {
+    // A level picture is drawn as its rectangle, which outputs fill fastest; a turned disc as a
+    // polygon around the disc, which leaves out the empty corners.
+    if (!keepLevel && sprite->discRadius > 0 && disc.reach * std::max(radiusU, radiusV) <= 0.5f) {
         push(0.5f, 0.5f);
         // Corners moved outward onto whole texels: SDL's software renderer maps a triangle's texture
         // from whole texel positions of its corners, and a corner off the grid bends the picture.

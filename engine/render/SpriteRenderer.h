@@ -15,6 +15,10 @@ public:
     std::shared_ptr<Sprite> sprite;
     Color color = Color::white();
     bool flipX = false;
+    // Drawn level whatever the object's turn (its position and scale still count): a lit ball
+    // keeps its highlight where the light is while it rolls, and an upright picture is a plain
+    // rectangle, the cheapest thing to draw.
+    bool keepLevel = false;
 
     // The registered sprite of that name (none, with a warning, when the name is unknown).
     void SetSprite(const std::string& name) { sprite = Sprites::Get(name); }

@@ -34,6 +34,7 @@ SpriteRenderer* Marker(const char* name, const char* sprite, Transform* picture)
     GameObject* marker = GameObject::Create(name, picture);
     auto* renderer = marker->AddComponent<SpriteRenderer>();
     renderer->SetSprite(sprite);
+    renderer->keepLevel = true;
     renderer->sortingOrder = kMarker;
     marker->SetActive(false);
     return renderer;
@@ -58,6 +59,8 @@ GameObject* BuildBall() {
     picture->transform()->SetLocalScale({0.25f, 0.25f, 1});
     auto* renderer = picture->AddComponent<SpriteRenderer>();
     renderer->SetSprite("ball");
+    // The ball is lit from the upper left: its light stays put while it rolls, like its number.
+    renderer->keepLevel = true;
     renderer->sortingOrder = kPicture;
     auto* trail = picture->AddComponent<TrailRenderer>();
     trail->time = 0.3f;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -119,4 +121,24 @@ TEST_F(RendererTest, LineInLocalSpaceMovesWithItsObjectAndTapersToItsEndWidth) {
     EXPECT_NEAR(v[2].position.y, 1480, 1e-3f);
     EXPECT_EQ(v[0].color, Color::white());
     EXPECT_EQ(v[3].color, Color::clear());
+}
+
+TEST_F(RendererTest, ALevelPictureIgnoresItsTurnButFollowsPlaceAndScale) {
+    SpriteRenderer* square = Square("level", 0, 0, 1);
+    square->keepLevel = true;
+    square->transform()->SetPosition({1, 2, 0});
+    square->transform()->SetLocalScale({2, 3, 1});
+    square->transform()->SetEulerZ(33);
+    RenderPipeline::Render(output);
+    ASSERT_EQ(output.calls.size(), 1u);
+    const auto& v = output.calls[0].vertices;
+    ASSERT_EQ(v.size(), 4u);
+    // One world unit across at scale 1: 400 × 600 pixels around (740, 680).
+    ExpectPixel(v[0].position, {540, 380});
+    ExpectPixel(v[2].position, {940, 980});
+    square->keepLevel = false;
+    output.calls.clear();
+    RenderPipeline::Render(output);
+    EXPECT_GT(std::fabs(output.calls[0].vertices[0].position.y - output.calls[0].vertices[1].position.y), 10)
+        << "a turned picture stays turned";
 }
