@@ -1,7 +1,6 @@
 #include "game/gameflow/GameManager.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -173,13 +172,6 @@ SettingPanel* GameManager::Settings() const {
 
 // ---- Money ---------------------------------------------------------------------------------
 
-namespace {
-std::string TwoDecimals(float value) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-    return text;
-}
-}  // namespace
 
 void GameManager::MoneyCallback(const std::string& curtotal) {
     const std::optional<MoneyText::Change> change = MoneyText::ParseChange(curtotal);
@@ -192,7 +184,7 @@ void GameManager::MoneyCallback(const std::string& curtotal) {
     GamePanel* hud = GamePanel::instance.Get();
     oldMoney = hud && hud->moneyTxt ? MoneyText::Parse(hud->moneyTxt->text) : 0;
     curremtMony = bonusAmount;
-    if (hud && hud->w_MoneyTxt) hud->w_MoneyTxt->text = TwoDecimals(curremtMony);
+    if (hud && hud->w_MoneyTxt) hud->w_MoneyTxt->text = MoneyText::TwoDecimals(curremtMony);
     if (hud && hud->addMoney) hud->addMoney->text = ToolsMath::FloatText(changeMoney);
     // The super red envelope counts the credits that came with a watched video.
     SuperHB* super = SuperHB::instance.Get();
@@ -215,7 +207,7 @@ void GameManager::ShowObtainTips() {
     // (The HUD's balance catches up when the panel closes and the amount flies to it.)
     if (obtainText) obtainText->text = ToolsMath::FloatText(changeMoney);
     if (currentText) currentText->text = "当前金额:" + ToolsMath::FloatText(curremtMony) + "元";
-    if (obTtargetText) obTtargetText->text = "再领取" + TwoDecimals(CASH_OUT_THRESHOLD - bonusAmount) + "可提现";
+    if (obTtargetText) obTtargetText->text = "再领取" + MoneyText::TwoDecimals(CASH_OUT_THRESHOLD - bonusAmount) + "可提现";
     if (tipPanel) tipPanel->SetActive(true);
 }
 

@@ -1,6 +1,7 @@
 #include "game/gameflow/MoneyText.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/FloatChars.h"
 
@@ -25,4 +26,10 @@ std::optional<MoneyText::Change> MoneyText::ParseChange(std::string_view curtota
     const std::optional<float> change = TryParse(fields[0]), balance = TryParse(fields[1]);
     if (!change || !balance) return std::nullopt;
     return Change{*change, *balance, fields[2] == "true"};
+}
+
+std::string MoneyText::TwoDecimals(float yuan) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(yuan));
+    return text;
 }

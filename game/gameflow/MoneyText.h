@@ -3,8 +3,10 @@
 // decimal number of yuan ("12.30"); the host promises that form, and since the text comes from
 // outside the game, anything else (empty, words, trailing characters, inf, nan) counts as no money.
 // A balance message ("MoneyCallback") is "change,balance,flag": two such numbers and the exact
-// text "true" when the credit came with a watched video.
+// text "true" when the credit came with a watched video. The game writes a balance on its
+// cash-out screens with two decimals ("12.30").
 #include <optional>
+#include <string>
 #include <string_view>
 
 class MoneyText {
@@ -23,4 +25,6 @@ public:
     // A balance message; nothing when it has fewer than three fields or an amount is not a
     // number. Fields after the third are not read.
     static std::optional<Change> ParseChange(std::string_view curtotal);
+    // An amount of yuan with two decimals.
+    static std::string TwoDecimals(float yuan);
 };

@@ -18,6 +18,7 @@
 #include "game/gameflow/GameDate.h"
 #include "game/gameflow/GameManager.h"
 #include "game/gameflow/ItemSpawner.h"
+#include "game/gameflow/MoneyText.h"
 #include "game/host/BrevantUtility.h"
 #include "game/rewards/WithdrawalPanel.h"
 #include "game/rewards/WithdrawalPanel_Fake.h"
@@ -216,7 +217,10 @@ void GamePanel::OnWithdrawalClick() {
         return;
     }
     BrevantUtility::SendMessageToAnroid("customerEvent", "tixian");
-    if (w_MoneyTxt && moneyTxt) w_MoneyTxt->text = moneyTxt->text;
+    // The host's balance: the chip may still be waiting for an amount on its way to it.
+    if (w_MoneyTxt)
+        if (const GameManager* manager = GameManager::Instance())
+            w_MoneyTxt->text = MoneyText::TwoDecimals(manager->bonusAmount);
     if (::WithdrawalPanel_Fake* panel = WithdrawalPanel_Fake) panel->SetActive(true);
 }
 

@@ -18,7 +18,6 @@
 #include "game/gameflow/MoneyText.h"
 #include "game/host/BrevantUtility.h"
 #include "game/host/TimeTools.h"
-#include "game/rewards/GamePanel.h"
 #include "game/rewards/SuperPanel.h"
 #include "game/rewards/TaskJsonDate.h"
 
@@ -227,12 +226,12 @@ void WithdrawalPanel::DoneView() {
     Show(taskBg, false);
     Show(tixianBg, false);
     MoneyClick(kSecondAmount);
-    // What is left to the next amount, from the balance the HUD shows now.
-    const GamePanel* hud = GamePanel::instance.Get();
-    const float shown = hud && hud->moneyTxt ? MoneyText::Parse(hud->moneyTxt->text) : 0.f;
-    char left[32];
-    std::snprintf(left, sizeof left, "%.2f", static_cast<double>(CASH_OUT_GOAL - shown));
-    if (tipText) tipText->text = std::string("还差<color=#F1FF00>") + left + "</color>元即可提现";
+    // What is left to the next amount, from the host's balance (the HUD's chip may still be
+    // waiting for an amount on its way to it).
+    const GameManager* manager = GameManager::Instance();
+    const float balance = manager ? manager->bonusAmount : 0.f;
+    if (tipText)
+        tipText->text = "还差<color=#F1FF00>" + MoneyText::TwoDecimals(CASH_OUT_GOAL - balance) + "</color>元即可提现";
     if (!moneysBtns.empty() && moneysBtns.front())
         if (auto* image = moneysBtns.front()->gameObject()->GetComponent<engine::Image>()) image->color = n_color;
     if (angleText && angleText->transform()->parent()) angleText->transform()->parent()->gameObject()->SetActive(false);

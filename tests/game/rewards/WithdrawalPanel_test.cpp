@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/gameflow/GameManager.h"
+#include "game/rewards/GamePanel.h"
 #include "game/rewards/RewardsFixture.h"
 #include "game/rewards/SuperPanel.h"
 
@@ -124,6 +125,17 @@ TEST_F(WithdrawalPanelTest, TaskRecordsSwitchTheViews) {
     // The done view greys the first amount and takes its badge away.
     EXPECT_EQ(panel->moneysBtns[0]->gameObject()->GetComponent<engine::Image>()->color, panel->n_color);
     EXPECT_FALSE(Shown(panel->angleText));
+}
+
+// The done view's remainder counts the host's balance, not the HUD's chip that an amount is
+// still flying to.
+TEST_F(WithdrawalPanelTest, TheDoneViewCountsWhatIsLeftFromTheHostsBalance) {
+    Start(R"({"isCarpPlayable":"suss","getMoney":"12"})");
+    Deliver("GameManager", "MoneyCallback", "0.5,12.5,false");
+    advance(0.5);
+    ASSERT_EQ(hud()->moneyTxt->text, "12");
+    Deliver(kPanel, "onTaskCallBack", Record(3, 0));
+    EXPECT_EQ(panel->tipText->text, "还差<color=#F1FF00>87.50</color>元即可提现");
 }
 
 TEST_F(WithdrawalPanelTest, NoSignInDoneYetStartsTheTaskOver) {

@@ -159,6 +159,7 @@ TEST_F(HudTest, ARefillWithNoVideoReadyAsksForOneAndSaysSo) {
     EXPECT_EQ(progress()->colorBallCount, 0);
 }
 
+// The panel shows the host's balance, also while an amount is still on its way to the HUD's chip.
 TEST_F(HudTest, TheCashOutButtonOpensTheDisplayOnlyPanelWithTheBalance) {
     UseScriptedHost(R"({"getMoney":"7.5"})");
     Play();
@@ -166,8 +167,15 @@ TEST_F(HudTest, TheCashOutButtonOpensTheDisplayOnlyPanelWithTheBalance) {
     ASSERT_TRUE(Click("WithdrawalBtn"));
     EXPECT_EQ(Requests(mark), (std::vector<std::string>{"customerEvent tixian"}));
     EXPECT_TRUE(Shown(hud()->WithdrawalPanel_Fake));
-    EXPECT_EQ(hud()->w_MoneyTxt->text, "7.5");
+    EXPECT_EQ(hud()->w_MoneyTxt->text, "7.50");
     EXPECT_FALSE(manager()->canPressed);
+
+    hud()->WithdrawalPanel_Fake->SetActive(false);
+    Deliver("GameManager", "MoneyCallback", "2,9.5,false");
+    advance(0.5);
+    ASSERT_EQ(hud()->moneyTxt->text, "7.5") << "the amount is still flying to the chip";
+    ASSERT_TRUE(Click("WithdrawalBtn"));
+    EXPECT_EQ(hud()->w_MoneyTxt->text, "9.50");
 }
 
 TEST_F(HudTest, WithoutAHostTheCashOutButtonNeverOpensTheDisplayOnlyPanel) {

@@ -53,7 +53,7 @@ TEST_F(WithdrawalFakeTest, ItSaysWhatItIsAndShowsTheBalanceAndTheFirstAmount) {
     const engine::Text* notice = label->GetComponent<engine::Text>();
     EXPECT_EQ(notice->text, "仅供展示，不会发起提现");
     EXPECT_TRUE(Shown(notice));
-    EXPECT_EQ(hud()->w_MoneyTxt->text, "3.2");
+    EXPECT_EQ(hud()->w_MoneyTxt->text, "3.20");
     EXPECT_TRUE(Selected(0));
     for (int i = 1; i < 4; ++i) EXPECT_FALSE(Selected(i));
 }
