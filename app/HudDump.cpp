@@ -1,9 +1,11 @@
 #include "app/HudDump.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/gameflow/GameManager.h"
@@ -34,6 +36,11 @@ Json Settings() {
     const AudioManager* audio = AudioManager::Instance();
     settings.Set("canAudio", audio ? Json(audio->canAudio) : Json());
     settings.Set("musicVolume", audio && audio->musicAudioSource ? Json(audio->musicAudioSource->volume()) : Json());
+    // The music group's level (the volume slider's), on top of the source's volume.
+    settings.Set("musicLevel", engine::AudioMixer::LevelOf("Music"));
+    const engine::GameObject* row = engine::GameObject::Find("SettingCanvas/SettingPanel/Card/MusicVolumeSlider");
+    const engine::Slider* slider = row ? row->GetComponent<engine::Slider>() : nullptr;
+    settings.Set("musicVolumeSlider", slider ? Json(slider->value()) : Json());
     return settings;
 }
 

@@ -5,13 +5,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/AppSettings.h"
 #include "game/rewards/GamePanel.h"
 #include "game/scenes/HudWidgets.h"
 #include "game/scenes/UiBuild.h"
+#include "game/shell/AudioManager.h"
 #include "game/shell/SettingPanel.h"
+#include "game/shell/VolumeSlider.h"
 
 using engine::RectTransform;
 using engine::TextAnchor;
@@ -33,6 +37,27 @@ engine::Toggle* SwitchRow(Transform* card, const std::string& name, float y, con
     return MakeToggle(name, card, {250, y});
 }
 
+// A volume slider over one mixer group: its track (the slider, 0..1), the gold fill from the left
+// and the knob; moving it sets the group's level at once (VolumeSlider).
+void VolumeRow(Transform* card, const std::string& name, float y, const std::string& caption, const std::string& parameter) {
+    TextBox(name + "Label", card, kCentre, {-230, y}, {300, 80}, caption, 44, kInk, TextAnchor::MiddleLeft);
+    RectTransform* track = Box(name, card, kCentre, {150, y}, {420, 36});
+    Fill(track, "panel_bg", kBarBack);
+    auto* slider = track->gameObject()->AddComponent<engine::Slider>();
+    RectTransform* fill = Stretch("Fill", track->transform());
+    Fill(fill, "panel_bg", kBarFill, false);
+    slider->fillRect = fill;
+    Transform* handles = Stretch("HandleArea", track->transform())->transform();
+    RectTransform* knob = Box("Handle", handles, {0, 0.5f}, {0, 0}, {76, 76});
+    knob->SetPivot({0.5f, 0.5f});
+    Fill(knob, "slider_knob", engine::Color::white(), false)->preserveAspect = true;
+    slider->handleRect = knob;
+    auto* volume = track->gameObject()->AddComponent<VolumeSlider>();
+    volume->volumeParameter = parameter;
+    volume->slider = slider;
+    slider->onValueChanged.Subscribe([volume](float value) { volume->SetLevel(value); });
+}
+
 }  // namespace
 
 engine::GameObject* BuildSettingPanel(GamePanel* hud) {
@@ -52,13 +77,14 @@ engine::GameObject* BuildSettingPanel(GamePanel* hud) {
     Transform* card = cardRect->transform();
     Title(card, 480, "设置");
     panel->closeBtn = CloseCross("SettingCloseBtn", card, 1160);
-    panel->musicToggle = SwitchRow(card, "MusicToggle", 320, "关闭音乐");
-    panel->audioToggle = SwitchRow(card, "AudioToggle", 190, "关闭音效");
-    panel->VibrationToggle = SwitchRow(card, "VibrationToggle", 60, "关闭震动");
-    panel->userBtn = MakeButton("UserBtn", card, {-190, -120}, {340, 110}, "用户协议", kQuiet, 40);
-    panel->privacyBtn = MakeButton("PrivacyBtn", card, {190, -120}, {340, 110}, "隐私政策", kQuiet, 40);
-    panel->exitBtn = MakeButton("ExitBtn", card, {0, -300}, {460, 130}, "退出游戏", kRed);
-    TextBox("ExitHint", card, kCentre, {0, -420}, {780, 60}, "退出前会保存当前的棋盘", 32, kQuiet,
+    panel->musicToggle = SwitchRow(card, "MusicToggle", 340, "关闭音乐");
+    panel->audioToggle = SwitchRow(card, "AudioToggle", 220, "关闭音效");
+    panel->VibrationToggle = SwitchRow(card, "VibrationToggle", 100, "关闭震动");
+    VolumeRow(card, "MusicVolumeSlider", -20, "音乐音量", AudioManager::MUSIC_VOLUME_PARAMETER);
+    panel->userBtn = MakeButton("UserBtn", card, {-190, -150}, {340, 110}, "用户协议", kQuiet, 40);
+    panel->privacyBtn = MakeButton("PrivacyBtn", card, {190, -150}, {340, 110}, "隐私政策", kQuiet, 40);
+    panel->exitBtn = MakeButton("ExitBtn", card, {0, -320}, {460, 130}, "退出游戏", kRed);
+    TextBox("ExitHint", card, kCentre, {0, -435}, {780, 60}, "退出前会保存当前的棋盘", 32, kQuiet,
             TextAnchor::MiddleCenter);
     hud->settingPanel = root->gameObject();
     return root->gameObject();

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/Extensions.h"
 #include "game/foundation/RoutineTicker.h"
+#include "game/foundation/StaticUtilities.h"
 #include "game/scenes/HudLayout.h"
 #include "game/scenes/ShellUi.h"
 #include "game/shell/AudioManager.h"
@@ -19,6 +20,7 @@
 #include "game/shell/SceneTransitionManager.h"
 #include "game/shell/UIButton.h"
 #include "game/shell/UiManager.h"
+#include "game/shell/VolumeSlider.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -85,7 +87,9 @@ void BuildAudio() {
     GameObject* object = GameObject::Create("AudioManager");
     auto* mixer = object->AddComponent<engine::AudioMixer>();
     auto* audio = object->AddComponent<AudioManager>();
-    mixer->AddGroup("Music", audio->musicVolumeParameter);
+    // The music starts at the level its volume slider shows before one is stored.
+    mixer->AddGroup("Music", audio->musicVolumeParameter,
+                    StaticTools::StaticUtilities::GetLogValueForMixer(VolumeSlider::DEFAULT_LEVEL));
     mixer->AddGroup("Fx", audio->fxVolumeParameter);
     audio->mixer = mixer;
     audio->musicAudioSource = object->AddComponent<engine::AudioSource>();

@@ -27,8 +27,11 @@ public:
     engine::AudioSource* musicAudioSource = nullptr;
     engine::AudioSource* fxAudioSource = nullptr;
     bool canAudio = true;
-    std::string musicVolumeParameter = "MusicVolume";
-    std::string fxVolumeParameter = "FxVolume";
+    // The mixer's level parameters, also the keys of the stored levels: they stay as they are.
+    static constexpr const char* MUSIC_VOLUME_PARAMETER = "MusicVolume";
+    static constexpr const char* FX_VOLUME_PARAMETER = "FxVolume";
+    std::string musicVolumeParameter = MUSIC_VOLUME_PARAMETER;
+    std::string fxVolumeParameter = FX_VOLUME_PARAMETER;
     float fadeDuration = 0.1f;
 
     void Awake() override;

@@ -12,6 +12,8 @@ class Slider;
 
 class VolumeSlider : public engine::MonoBehaviour {
 public:
+    static constexpr float DEFAULT_LEVEL = 0.5f;  // shown before any level is stored
+
     std::string volumeParameter;
     engine::Slider* slider = nullptr;
 

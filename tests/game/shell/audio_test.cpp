@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Prefs.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/VolumeSlider.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -21,7 +22,10 @@ TEST_F(AudioTest, MusicStartsAudibleOnAFreshInstallAndSettlesAtItsSteadyVolume) 
     ASSERT_TRUE(audio()->musicAudioSource->isPlaying());
     float decibels = -1;
     ASSERT_TRUE(audio()->mixer->GetFloat(audio()->musicVolumeParameter, decibels));
-    EXPECT_FLOAT_EQ(decibels, 0.f) << "nothing stored yet: full level, not silence";
+    // The mixer's own starting level, read back as a level (not taken for one, which would have
+    // its decibels silence the first start), is the one the volume slider shows until it is moved.
+    EXPECT_NEAR(decibels, -6.0206f, 1e-3) << "nothing stored yet: the slider's half level, not silence";
+    EXPECT_NEAR(engine::AudioMixer::LevelOf("Music"), VolumeSlider::DEFAULT_LEVEL, 1e-4);
     EXPECT_FLOAT_EQ(audio()->musicAudioSource->volume(), AudioManager::MUSIC_VOLUME);
 }
 
