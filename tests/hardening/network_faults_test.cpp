@@ -39,8 +39,14 @@ const Case kCases[] = {{"None", Fault::None},         {"Refuse", Fault::Refuse},
 // A reply that is the fault; with Fault::None the good answer itself.
 HttpTestServer::Reply Faulty(Fault fault, const std::string& good) {
     switch (fault) {
+        // A stalled server: the request gives up after its 30 s time-out and the values in place
+        // stay. The download itself names no time-out; without one a stalled server would hold
+        // the request, and the panel waiting on the time, for the whole run. The time-out is the
+        // sound behaviour we keep.
         case Fault::Stall: return {HttpTestServer::Response(200, good), 30.0};
-        // The good answer's body under an error status still counts as no answer.
+        // The good answer's body under an error status still counts as no answer. The document's
+        // first reading applied any body that parsed, whatever the status; an error page or a
+        // gateway's stale copy must not retune the game, so this is the sound behaviour.
         case Fault::Status500: return {HttpTestServer::Response(500, good)};
         case Fault::Garbage: return {std::string("\x16\x03\x01\x02\x00\xff\xfe garbage\r\n\r\n{{{", 25)};
         // Ten megabytes that start like the document.

@@ -80,6 +80,8 @@ TEST_F(HttpTest, BrokenServersAreErrors) {
         HttpTestServer::Reply reply;
         HttpOptions options;
     };
+    // Every request ends by its time-out (30 s unless told otherwise), so a stalled server never
+    // holds a download for good; the game's two downloads rely on it.
     HttpOptions shortWait;
     shortWait.totalTimeoutSeconds = 0.5;
     HttpOptions smallCap;

@@ -44,6 +44,10 @@ TEST(ServerTimeTest, DayOfTheMonthFromTheAnswer) {
     for (auto& c : cases) EXPECT_EQ(ServerTime::FromJson(c.body).Day(), c.day) << c.body;
 }
 
+// The check moves "ToolsTime" to the day it has seen, every time. The first form stored only the
+// first check's day, so every later start on any other day was "a new day" again and the
+// cash-out panel cleared the day's sign-in at each launch; storing every check is the sound
+// behaviour, kept on purpose.
 TEST_F(TimeToolsTest, ANewDayIsReportedOncePerDay) {
     At(3, 14, 9);
     EXPECT_TRUE(TimeTools::GetTimeState(0)) << "first check ever";
@@ -60,6 +64,7 @@ TEST_F(TimeToolsTest, ANewDayIsReportedOncePerDay) {
 }
 
 TEST_F(TimeToolsTest, HourRule) {
+    // Each check stores its own day (see above), so each case sets the stored day again.
     Prefs::SetInt("ToolsTime", 14);
     At(3, 15, 19);
     EXPECT_FALSE(TimeTools::GetTimeState(20));

@@ -244,6 +244,8 @@ TEST_F(WithdrawalPanelTest, ACashOutIsRecordedWithItsTime) {
 
 TEST_F(WithdrawalPanelTest, TheDayCheckClearsYesterdaysSignInOnly) {
     // Signed in on the 4th; the first start on the 5th clears it, a second start keeps today's.
+    // That second start relies on the day check storing the day it saw ("ToolsTime" 5), the sound
+    // behaviour: with only the very first day stored, every start on the 5th would clear it.
     Prefs::SetInt("ToolsTime", 4);
     Prefs::SetString("WithdrawalPanelSignState", "True");
     Start();

@@ -202,6 +202,9 @@ TEST_F(MoneyFlowTest, ADeclinedOfferShowsTheCompensationEnvelopeOnlyWhenTheHostC
     }
 }
 
+// Taking the envelope stops its own 5 s timer and nothing else of the manager's: stopping every
+// routine there, as the manager's first form did, froze the toast on screen and the flying amount
+// in mid-air with the balance never rolled. This is the sound behaviour we keep, not that form.
 TEST_F(MoneyFlowTest, TakingTheCompensationEnvelopeAsksForACreditAndStopsOnlyItsOwnTimer) {
     StartWithBalance("3");
     manager()->ShowTip("提示");

@@ -85,6 +85,9 @@ TEST_F(SettingPanelTest, EachSwitchTakesEffectAtOnceAndIsStored) {
     EXPECT_FLOAT_EQ(MusicVolume(), 0.f);
     ASSERT_TRUE(Click("MusicToggle"));
     EXPECT_EQ(Prefs::GetString("MusicToggle"), "false");
+    // Switched back on, the music returns at its steady level at once. The first form set the
+    // source to full volume (10, capped at 1) until the next song's fade: five times louder than
+    // the music ever plays, a blast at every switch. The steady level is the sound behaviour.
     EXPECT_FLOAT_EQ(MusicVolume(), AudioManager::MUSIC_VOLUME) << "back at the music's own level, not louder";
 
     ASSERT_TRUE(Click("AudioToggle"));
