@@ -352,6 +352,24 @@ TEST_F(BallMergeTest, TargetKindRunsTheVictorySequence) {
     EXPECT_EQ(manager()->addlevel, 1);
 }
 
+// A merge that makes the target stores the next step at its start; should the target rise
+// before its move ends (another victory completed meanwhile), it is no victory and the stored
+// step is taken back, and the ball is one to save again.
+TEST_F(BallMergeTest, AMergeWhoseTargetRoseDuringItsMoveTakesItsStoredStepBack) {
+    Begin();
+    Ball* a = Merge(128);
+    EXPECT_TRUE(a->ReachesTarget());
+    EXPECT_EQ(Prefs::GetInt("LockBall"), 1) << "stored at the merge's start";
+    manager()->targetCriteria = 512;
+    advance(0.55);
+    EXPECT_EQ(a->Record()->criteria, 256u);
+    EXPECT_FALSE(a->ReachesTarget());
+    EXPECT_EQ(Prefs::GetInt("LockBall"), 0) << "taken back";
+    advance(4);
+    EXPECT_FALSE(hud()->victorPanel->activeSelf());
+    EXPECT_EQ(manager()->addlevel, 0);
+}
+
 // Pressing shows the held ball's aim line in its colour; releasing hides it and keeps the trail in
 // that colour, and the trail goes off a second later. A second release does nothing.
 TEST_F(BallMergeTest, AimLineAndTrailFollowPressAndRelease) {
