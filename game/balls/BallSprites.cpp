@@ -77,39 +77,43 @@ Color Over(Color top, Color bottom) {
     return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), a};
 }
 
-// Glyph coverage in a cell of GLYPH_WIDTH × GLYPH_HEIGHT: white fill over a dark outline.
+// Glyph coverage in a cell of GLYPH_WIDTH × GLYPH_HEIGHT times `scale`: white fill over a dark outline.
 struct GlyphPainter {
+    float scale = 1;
     static constexpr float kPitchX = 10, kPitchY = 11;           // pixels per pattern cell
     static constexpr float kOriginX = 12, kOriginY = 15;         // centre of the first cell
     static constexpr float kStroke = 6.5f, kOutline = 3.5f;      // radii in pixels
 
     // Fill and outline coverage at pixel centre (px, py) of the cell.
-    static std::pair<float, float> Cover(const std::vector<Segment>& strokes, float px, float py) {
+    std::pair<float, float> Cover(const std::vector<Segment>& strokes, float px, float py) const {
         float d = 1e9f;
         for (const Segment& s : strokes)
-            d = std::min(d, DistanceToSegment((px - kOriginX) / kPitchX, (py - kOriginY) / kPitchY, s) * kPitchX);
-        return {Clamp01(kStroke + 0.5f - d), Clamp01(kStroke + kOutline + 0.5f - d)};
+            d = std::min(d, DistanceToSegment((px / scale - kOriginX) / kPitchX, (py / scale - kOriginY) / kPitchY, s) *
+                                kPitchX * scale);
+        return {Clamp01(kStroke * scale + 0.5f - d), Clamp01((kStroke + kOutline) * scale + 0.5f - d)};
     }
-    static Color Paint(const std::vector<Segment>& strokes, float px, float py) {
+    Color Paint(const std::vector<Segment>& strokes, float px, float py) const {
         const auto [fill, outline] = Cover(strokes, px, py);
         const Color face = BallSprites::DIGIT_FILL, edge = BallSprites::DIGIT_OUTLINE;
         return Over({face.r, face.g, face.b, fill}, {edge.r, edge.g, edge.b, outline});
     }
 };
 
-engine::Sprite DigitStrip() {
+engine::Sprite DigitStrip(int scale) {
     engine::Sprite sprite;
     const int count = static_cast<int>(std::strlen(BallSprites::GLYPHS));
-    sprite.bitmap.width = BallSprites::GLYPH_WIDTH * count;
-    sprite.bitmap.height = BallSprites::GLYPH_HEIGHT;
+    const int width = BallSprites::GLYPH_WIDTH * scale, height = BallSprites::GLYPH_HEIGHT * scale;
+    sprite.bitmap.width = width * count;
+    sprite.bitmap.height = height;
     sprite.bitmap.pixels.assign(static_cast<size_t>(sprite.bitmap.width) * sprite.bitmap.height, 0);
-    sprite.pixelsPerUnit = BallSprites::GLYPH_HEIGHT;
+    sprite.pixelsPerUnit = static_cast<float>(height);
+    const GlyphPainter painter{static_cast<float>(scale)};
     for (int g = 0; g < count; ++g) {
         const std::vector<Segment> strokes = Strokes(kPatterns[static_cast<size_t>(g)]);
-        for (int y = 0; y < BallSprites::GLYPH_HEIGHT; ++y)
-            for (int x = 0; x < BallSprites::GLYPH_WIDTH; ++x)
-                sprite.bitmap.pixels[static_cast<size_t>(y) * sprite.bitmap.width + g * BallSprites::GLYPH_WIDTH + x] =
-                    Pack(GlyphPainter::Paint(strokes, x + 0.5f, y + 0.5f));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                sprite.bitmap.pixels[static_cast<size_t>(y) * sprite.bitmap.width + g * width + x] =
+                    Pack(painter.Paint(strokes, x + 0.5f, y + 0.5f));
     }
     return sprite;
 }
@@ -176,7 +180,7 @@ engine::Sprite T10Marker() {
         const int g = static_cast<int>(std::floor((px - left) / glyphPixels));
         if (g >= 0 && g < static_cast<int>(glyphs.size()) && py >= top) {
             const float gx = (px - left - g * glyphPixels) * scale, gy = (py - top) * scale;
-            c = Over(GlyphPainter::Paint(glyphs[static_cast<size_t>(g)], gx, gy), c);
+            c = Over(GlyphPainter{}.Paint(glyphs[static_cast<size_t>(g)], gx, gy), c);
         }
         return c;
     });
@@ -195,7 +199,8 @@ engine::Sprite HbMarker() {
 }  // namespace
 
 void BallSprites::Register() {
-    engine::Sprites::Register(DIGITS, DigitStrip);
+    engine::Sprites::Register(DIGITS, [] { return DigitStrip(1); });
+    engine::Sprites::Register(DIGITS_LARGE, [] { return DigitStrip(2); });
     engine::Sprites::Register(COLOR_MARKER, ColorMarker);
     engine::Sprites::Register(T10_MARKER, T10Marker);
     engine::Sprites::Register(HB_MARKER, HbMarker);

@@ -1,6 +1,7 @@
 #include "game/balls/NumberLabel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -19,8 +20,6 @@ constexpr float kCellAspect = static_cast<float>(BallSprites::GLYPH_WIDTH) / Bal
 
 void NumberLabel::Render(engine::RenderContext& context) {
     if (_text.empty() || color.a <= 0) return;
-    if (!_strip) _strip = engine::Sprites::Get(BallSprites::DIGITS);
-    if (!_strip) return;
     std::string glyphs;
     for (char c : _text)
         if (BallSprites::GlyphIndex(c) >= 0) glyphs += c;
@@ -33,8 +32,14 @@ void NumberLabel::Render(engine::RenderContext& context) {
     // The digits stand level whatever the ball's turn: only the label's place and size are followed.
     const engine::Vec3 centre = transform()->position();
     const engine::Vec3 scale = transform()->lossyScale();
+    // The strip nearest in size to the drawn glyphs: the number stays crisp on the largest kinds
+    // and keeps its outline on the smallest.
+    const bool large = h * std::fabs(scale.y) * context.pixelsPerUnit() > BallSprites::GLYPH_HEIGHT * 1.25f;
+    std::shared_ptr<engine::Sprite>& strip = large ? _largeStrip : _strip;
+    if (!strip) strip = engine::Sprites::Get(large ? BallSprites::DIGITS_LARGE : BallSprites::DIGITS);
+    if (!strip) return;
     engine::GeometryBatch& batch = context.batch();
-    const int base = batch.Begin(_strip->TextureFor(context.graphics()));
+    const int base = batch.Begin(strip->TextureFor(context.graphics()));
     float left = -((count - 1) * advance + w) / 2;
     int vertex = base;
     for (char c : glyphs) {

@@ -25,5 +25,5 @@ public:
 
 private:
     std::string _text;
-    std::shared_ptr<engine::Sprite> _strip;
+    std::shared_ptr<engine::Sprite> _strip, _largeStrip;
 };
