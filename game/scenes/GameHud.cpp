@@ -14,6 +14,7 @@
 #include "game/gameflow/DefeatPanel.h"
 #include "game/gameflow/LevelUpPanel.h"
 #include "game/gameflow/RestartPanel.h"
+#include "game/gameflow/ScoreRows.h"
 #include "game/gameflow/VictorPanel.h"
 #include "game/rewards/GamePanel.h"
 #include "game/rewards/ScreenControll.h"
@@ -83,6 +84,10 @@ void BuildPanels(Transform* container, GamePanel* hud) {
     TextBox("Hint", card, kCentre, {0, 190}, {780, 60}, "观看视频后重新开始一局", 38, kQuiet, TextAnchor::MiddleCenter);
     restart->scoreTxt = ScoreRow(card, "ScoreTxt", 80, "本局积分");
     restart->highScoreTxt = ScoreRow(card, "HighScoreTxt", -20, "最高积分");
+    // The field goes on under this panel: its rows follow the score.
+    auto* restartRows = hud->restartPanel->AddComponent<ScoreRows>();
+    restartRows->scoreTxt = restart->scoreTxt;
+    restartRows->highScoreTxt = restart->highScoreTxt;
     restart->okBtn = MakeButton("RestartOkBtn", card, {170, -250}, {320, 130}, "确定");
     restart->closeBtn = MakeButton("RestartCloseBtn", card, {-170, -250}, {320, 130}, "取消", kQuiet);
 
@@ -92,6 +97,10 @@ void BuildPanels(Transform* container, GamePanel* hud) {
     Title(card, 250, "恭喜达成目标！");
     victor->scoreTxt = ScoreRow(card, "ScoreTxt", 90, "本局积分");
     victor->highScoreTxt = ScoreRow(card, "HighScoreTxt", -10, "最高积分");
+    // The field goes on under this panel: its rows follow the score.
+    auto* victorRows = hud->victorPanel->AddComponent<ScoreRows>();
+    victorRows->scoreTxt = victor->scoreTxt;
+    victorRows->highScoreTxt = victor->highScoreTxt;
     victor->continueBtn = MakeButton("VictorContinueBtn", card, {0, -230}, {460, 130}, "继续游戏");
     victor->closeBtn = CloseCross("VictorCloseBtn", card, 760);
 

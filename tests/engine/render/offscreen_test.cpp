@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -103,7 +104,8 @@ TEST_F(OffscreenTest, DiscDrawnAsAPolygonKeepsItsWholeEdgeAtAnyTurn) {
 
 TEST_F(OffscreenTest, SavesAPngFile) {
     RenderPipeline::Render(offscreen.graphics());
-    const auto path = std::filesystem::temp_directory_path() / "pellix_offscreen_test.png";
+    // Of this process: several suites may run at once on one machine.
+    const auto path = std::filesystem::temp_directory_path() / ("pellix_offscreen_test_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(offscreen.SavePng(path.string()));
     std::ifstream file(path, std::ios::binary);
     char signature[8] = {};

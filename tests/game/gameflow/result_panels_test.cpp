@@ -102,6 +102,36 @@ TEST_F(ResultPanelTest, TheDefeatPanelShowsTheScoresAndStartsANewGame) {
     EXPECT_EQ(HeldBall()->Data()->Criteria(), 8u);
 }
 
+// The field goes on under the restart and victory panels: a merge that scores while one is up
+// shows in its score rows as on the HUD beside it, never a score the HUD has left behind.
+TEST_F(ResultPanelTest, APanelsScoreRowsFollowTheScoreWhileItIsUp) {
+    const auto row = [](engine::GameObject* panel, const char* name) {
+        return panel->transform()->Find(std::string("Card/") + name)->gameObject()->GetComponent<engine::Text>()->text;
+    };
+    SaveOneBall(8);
+    StartGame();
+    advance(1.1);
+    DropHeldBall();
+    advance(0.1);
+    OpenRestartPanel();  // the dropped 8 is still falling onto the saved one
+    ASSERT_EQ(row(hud()->restartPanel, "ScoreTxt"), "0");
+    for (int n = 0; n < 60 && manager()->adCount == 0; ++n) advance(0.02);
+    ASSERT_EQ(manager()->adCount, 1) << "the merge scored under the panel";
+    advance(0.02);
+    EXPECT_EQ(row(hud()->restartPanel, "ScoreTxt"), "10");
+    EXPECT_EQ(row(hud()->restartPanel, "HighScoreTxt"), "10");
+    hud()->restartPanel->SetActive(false);
+
+    hud()->victorPanel->SetActive(true);
+    advance(0.05);
+    EXPECT_EQ(row(hud()->victorPanel, "ScoreTxt"), "10");
+    GameDate::instance->score = 20;  // the next merge, under the victory panel
+    GameDate::instance->highestScore = 20;
+    advance(0.02);
+    EXPECT_EQ(row(hud()->victorPanel, "ScoreTxt"), "20");
+    EXPECT_EQ(row(hud()->victorPanel, "HighScoreTxt"), "20");
+}
+
 TEST_F(ResultPanelTest, RestartWithoutAHostGrantsAtOnceAndCancelReopensInput) {
     Prefs::SetInt("Score", 30);
     StartGame();
