@@ -8,12 +8,10 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/UiAutomation.h"
 #include "game/balls/Ball.h"
 #include "game/gameflow/GameManager.h"
 #include "game/gameflow/InputController.h"
 #include "game/gameflow/ItemSpawner.h"
-#include "game/rewards/GamePanel.h"
 #include "game/rewards/ScreenControll.h"
 
 namespace {
@@ -78,7 +76,14 @@ void Bot::Tick() {
         _phase = Phase::Waiting;
         return;
     }
-    if (AnswerPanel()) return;
+    const BotAnswers::Outcome answer = _answers.Answer(_phase == Phase::Waiting);
+    if (answer != BotAnswers::Outcome::Clear) {
+        // A drop in progress is abandoned; a press takes a frame to land and the panel's routines a few more.
+        if (_phase != Phase::Waiting) engine::Input::InjectPointerUp();
+        _phase = Phase::Waiting;
+        if (answer == BotAnswers::Outcome::Pressed) _panelCooldown = kPanelCooldownFrames;
+        return;
+    }
     Ball* held = spawner->newBall ? spawner->newBall->GetComponent<Ball>() : nullptr;
     switch (_phase) {
         case Phase::Waiting:
@@ -89,29 +94,6 @@ void Bot::Tick() {
         case Phase::Pressed:
         case Phase::Dragging: Steer(held); break;
     }
-}
-
-// A panel that stops play gets the answer that plays on; a drop in progress is abandoned.
-bool Bot::AnswerPanel() {
-    const GamePanel* hud = GamePanel::instance.Get();
-    if (!hud) return false;
-    const struct {
-        engine::GameObject* panel;
-        const char* button;
-    } answers[] = {{hud->defeatPanel, "DefeatRestartBtn"},
-                   {hud->victorPanel, "VictorContinueBtn"},
-                   {hud->levelUpPanel, "LevelUpContinueBtn"},
-                   {hud->restartPanel, "RestartCloseBtn"}};
-    for (const auto& a : answers) {
-        if (!a.panel || !a.panel->activeInHierarchy()) continue;
-        if (_phase != Phase::Waiting) engine::Input::InjectPointerUp();
-        _phase = Phase::Waiting;
-        engine::UiAutomation::Click(a.button);
-        ++_panelsAnswered;
-        _panelCooldown = kPanelCooldownFrames;
-        return true;
-    }
-    return false;
 }
 
 void Bot::StartDrop(Ball* held) {

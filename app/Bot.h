@@ -2,9 +2,9 @@
 // Bot: a player without hands, for attract mode, soak runs, crash tests and benchmarks. Called
 // once before every frame, it plays through the same injected pointer and UI clicks a script
 // uses: as soon as input is open it presses the held ball, drags it to its chosen column and
-// lets go; a result panel that stops play is answered with the button that plays on (continue,
-// restart). It draws from its own generator, so the game's draws stay the game's, and the same
-// seed with the same frames gives the same game.
+// lets go; whatever lies over the game (panels, dialogs, windows, the host's screens) is answered
+// as BotAnswers says, and play resumes. It draws from its own generator, so the game's draws stay
+// the game's, and the same seed with the same frames gives the same game.
 //
 // Policies:
 // - Random: any column the drag can reach.
@@ -15,6 +15,7 @@
 #include <random>
 #include <string_view>
 
+#include "app/BotAnswers.h"
 #include "engine/core/Math.h"
 
 class Ball;
@@ -33,12 +34,11 @@ public:
 
     // Balls let go so far, and panels answered.
     int drops() const { return _drops; }
-    int panelsAnswered() const { return _panelsAnswered; }
+    int panelsAnswered() const { return _answers.pressed(); }
 
 private:
     enum class Phase { Waiting, Pressed, Dragging };
 
-    bool AnswerPanel();
     void StartDrop(Ball* held);
     void Steer(Ball* held);
     float ChooseColumn(const Ball* held);
@@ -52,5 +52,5 @@ private:
     int _framesInPhase = 0;
     int _panelCooldown = 0;
     int _drops = 0;
-    int _panelsAnswered = 0;
+    BotAnswers _answers{_random};
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app/Bot.h"
@@ -12,6 +13,10 @@
 #include "game/gameflow/ItemRoot.h"
 #include "game/gameflow/ItemSpawner.h"
 #include "game/rewards/GamePanel.h"
+#include "engine/ui/UiAutomation.h"
+#include "game/shell/SettingPanel.h"
+#include "game/shell/UiManager.h"
+#include "game/shell/WindowManager.h"
 #include "support/e2e_Pellix.h"
 #include "support/hardening_BotGame.h"
 
@@ -70,6 +75,46 @@ TEST_F(BotTest, KeepsDroppingAndAnswersEveryPanelThatStopsPlay) {
     EXPECT_GE(bot.panelsAnswered(), 3);
 }
 
+// Whatever lies over the game, the bot answers it the way a finger would and plays on.
+TEST_F(BotTest, AnswersEveryPanelDialogAndWindowAndPlaysOn) {
+    const struct {
+        const char* story;
+        std::function<void()> open;
+        std::function<bool()> shown;
+    } cases[] = {
+        {"the red-envelope offer, once its close button is there",
+         [] { GameManager::Instance()->getHbPanel->SetActive(true); },
+         [] { return GameManager::Instance()->getHbPanel->activeSelf(); }},
+        {"the credited panel", [] { GameManager::Instance()->tipPanel->SetActive(true); },
+         [] { return GameManager::Instance()->tipPanel->activeSelf(); }},
+        {"the restart panel", [] { GamePanel::instance->OpenRefreshPanel(); },
+         [] { return GamePanel::instance->restartPanel->activeSelf(); }},
+        {"the settings panel", [] { GamePanel::instance->OpenSettingpanel(); },
+         [] { return GameManager::Instance()->settingPanel->GetComponent<SettingPanel>()->IsShown(); }},
+        {"the lucky wheel, by its close", [] { engine::UiAutomation::Click("PrizeBtn"); },
+         [] { return engine::GameObject::Find("PrizePanel") != nullptr; }},
+        {"the pause window", [] { UiManager::Instance()->ShowPauseWindow(); },
+         [] { return !WindowManager::Instance()->ShownWindows().empty(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        UseScriptedHost(GenerousHost());
+        StartGame();
+        Bot bot(Bot::Policy::Random, 5);
+        play(bot, 3);
+        c.open();
+        advance(0.5);
+        ASSERT_TRUE(c.shown());
+        play(bot, 5);
+        EXPECT_FALSE(c.shown());
+        const int drops = bot.drops();
+        play(bot, 3);
+        EXPECT_GT(bot.drops(), drops) << "and plays on";
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST(BotPolicy, NamesAndTheCommandLine) {
     EXPECT_EQ(Bot::ParsePolicy("random"), Bot::Policy::Random);
     EXPECT_EQ(Bot::ParsePolicy("greedy"), Bot::Policy::Greedy);
@@ -101,6 +146,26 @@ TEST(BotCommand, SameSeedSameGame) {
     EXPECT_NE(first.find("criteria"), std::string::npos) << "balls were dropped: " << first;
     EXPECT_EQ(game("b", "7"), first);
     EXPECT_NE(game("c", "8"), first);
+}
+
+// Half an hour on the simulated host, with its offers, videos, adverts and credited panels: the
+// bot never stalls, so the score moves in every minute (new games included).
+TEST(BotCommand, ScoresInEveryMinuteOfHalfAnHourOnTheDefaultHost) {
+    const std::string dir = E2E::TempDir("bot_half_hour");
+    std::string script = "[";
+    for (int minute = 1; minute <= 30; ++minute)
+        script += std::string(minute > 1 ? "," : "") + R"({"at":)" + std::to_string(60 * minute) + R"(,"dump":")" + dir +
+                  "/" + std::to_string(minute) + R"(.json"})";
+    E2E::WriteFile(dir + "/script.json", script + "]");
+    const PellixRun run = E2E::Run({"--headless", "--bot", "--run", "1801", "--data-dir", dir + "/data", "--script",
+                                    dir + "/script.json"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    int before = 0;
+    for (int minute = 1; minute <= 30; ++minute) {
+        const engine::Json dump = E2E::ReadDump(dir + "/" + std::to_string(minute) + ".json");
+        EXPECT_NE(dump.GetInt("score", -1), before) << "minute " << minute << ", panels " << dump.Get("panels").Dump();
+        before = dump.GetInt("score", -1);
+    }
 }
 
 }  // namespace

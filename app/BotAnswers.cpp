@@ -1,0 +1,151 @@
+#include "app/BotAnswers.h"
+
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiAutomation.h"
+#include "game/gameflow/GameManager.h"
+#include "game/rewards/GamePanel.h"
+#include "game/shell/BaseWindow.h"
+#include "game/shell/SettingPanel.h"
+#include "game/shell/WindowManager.h"
+
+namespace {
+
+// The widget under `root` (itself included) named `name`, active and enabled, or nullptr.
+engine::Selectable* Widget(engine::GameObject* root, std::string_view name) {
+    if (!root) return nullptr;
+    for (engine::Selectable* widget : root->GetComponentsInChildren<engine::Selectable>())
+        if (widget->enabled() && widget->gameObject()->name() == name) return widget;
+    return nullptr;
+}
+
+// The first widget under `root` whose name holds "Close".
+engine::Selectable* AnyClose(engine::GameObject* root) {
+    for (engine::Selectable* widget : root->GetComponentsInChildren<engine::Selectable>())
+        if (widget->enabled() && widget->gameObject()->name().find("Close") != std::string::npos) return widget;
+    return nullptr;
+}
+
+bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
+
+// Every shown object tagged "Panel" (the game's dim layers: result panels, dialogs, reward games).
+void AddShownPanels(engine::Transform* t, std::vector<engine::GameObject*>& panels) {
+    engine::GameObject* object = t->gameObject();
+    if (!object->activeInHierarchy()) return;
+    if (object->CompareTag("Panel")) panels.push_back(object);
+    for (engine::Transform* child : t->children()) AddShownPanels(child, panels);
+}
+
+}  // namespace
+
+BotAnswers::Outcome BotAnswers::Answer(bool idle) {
+    Outcome outcome = Host();
+    if (outcome == Outcome::Clear) outcome = Windows();
+    if (outcome == Outcome::Clear) outcome = Panels();
+    if (outcome == Outcome::Clear && idle) outcome = Envelopes();
+    _waitingFrames = outcome == Outcome::Waiting ? _waitingFrames + 1 : 0;
+    if (_waitingFrames > kStuckFrames) {
+        engine::Input::InjectKey(engine::KeyCode::Escape);
+        _waitingFrames = 0;
+        ++_pressed;
+        return Outcome::Pressed;
+    }
+    return outcome;
+}
+
+bool BotAnswers::Tap(engine::Selectable* widget) {
+    if (!widget || !engine::UiAutomation::AimAt(widget).problem.empty()) return false;
+    if (!engine::UiAutomation::Click(widget)) return false;
+    ++_pressed;
+    return true;
+}
+
+bool BotAnswers::Coin() { return std::bernoulli_distribution(0.5)(_random); }
+
+// The host's screens lie over everything of the game's.
+BotAnswers::Outcome BotAnswers::Host() {
+    if (engine::GameObject* quit = engine::GameObject::Find("HostQuitConfirm"))
+        return Tap(Widget(quit, "Stay")) ? Outcome::Pressed : Outcome::Waiting;
+    if (engine::GameObject::Find("HostVideoOverlay")) return Outcome::Waiting;  // it plays to its end
+    if (engine::GameObject* card = engine::GameObject::Find("HostCardAdOverlay"))
+        return Tap(Widget(card, "Close")) ? Outcome::Pressed : Outcome::Waiting;
+    if (engine::GameObject* tasks = engine::GameObject::Find("HostTaskScreen"))
+        return Looked() && Tap(Widget(tasks, "Close")) ? Outcome::Pressed : Outcome::Waiting;
+    return Outcome::Clear;
+}
+
+BotAnswers::Outcome BotAnswers::Windows() {
+    WindowManager* windows = WindowManager::Instance();
+    if (!windows) return Outcome::Clear;
+    const std::vector<BaseWindow*> shown = windows->ShownWindows();
+    if (shown.empty()) return Outcome::Clear;
+    engine::GameObject* top = shown.back()->gameObject();
+    if (Looked())
+        for (const char* name : {"ResumeButton", "ContinueButton", "CloseButton"})
+            if (Tap(Widget(top, name))) return Outcome::Pressed;
+    return Outcome::Waiting;
+}
+
+BotAnswers::Outcome BotAnswers::Panels() {
+    GameManager* manager = GameManager::Instance();
+    if (!manager) return Outcome::Clear;
+    bool open = false;
+    if (engine::GameObject* offer = manager->getHbPanel; Shown(offer)) {
+        open = true;
+        engine::Selectable* close = Widget(offer, "HbCloserBtn");
+        if (Shown(close ? close->gameObject() : nullptr)) {
+            if (!_offer.seen) _offer = {true, Coin()};
+            if (Tap(_offer.take ? Widget(offer, "HbOpenBtn") : close)) return Outcome::Pressed;
+        }
+    } else {
+        _offer.seen = false;
+    }
+    // The answers that play on first; any other panel by its close. Only the one on top takes
+    // the tap, whichever is tried first.
+    std::vector<engine::GameObject*> panels;
+    for (engine::Scene* scene : {engine::SceneManager::GetActiveScene(), engine::SceneManager::PersistentScene()})
+        for (engine::GameObject* root : scene->GetRootGameObjects()) AddShownPanels(root->transform(), panels);
+    for (engine::GameObject* panel : panels) {
+        if (panel == manager->getHbPanel) continue;
+        open = true;
+        for (const char* name : {"DefeatRestartBtn", "VictorContinueBtn", "LevelUpContinueBtn", "RestartCloseBtn",
+                                 "ObtainCloseBtn"})
+            if (Tap(Widget(panel, name))) return Outcome::Pressed;
+        if (Looked() && Tap(AnyClose(panel))) return Outcome::Pressed;
+    }
+    if (const SettingPanel* settings = manager->settingPanel ? manager->settingPanel->GetComponent<SettingPanel>() : nullptr;
+        settings && settings->IsShown()) {
+        open = true;
+        if (Looked() && Tap(Widget(manager->settingPanel, "SettingCloseBtn"))) return Outcome::Pressed;
+    }
+    return open ? Outcome::Waiting : Outcome::Clear;
+}
+
+// A floating envelope does not stop play: each appearance is taken or left, by one draw.
+BotAnswers::Outcome BotAnswers::Envelopes() {
+    GamePanel* hud = GamePanel::instance.Get();
+    if (!hud) return Outcome::Clear;
+    const struct {
+        engine::Button* button;
+        Choice& choice;
+    } envelopes[] = {{hud->HongbaoBall, _bubble}, {hud->HBCallBackBall, _compensation}};
+    for (const auto& e : envelopes) {
+        if (!e.button || !Shown(e.button->gameObject())) {
+            e.choice.seen = false;
+            continue;
+        }
+        if (!e.choice.seen) e.choice = {true, Coin()};
+        if (e.choice.take && Tap(e.button)) {
+            e.choice.take = false;
+            return Outcome::Pressed;
+        }
+    }
+    return Outcome::Clear;
+}
