@@ -2,9 +2,13 @@
 // through its state dumps.
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <algorithm>
 #include <cmath>
+#include <csignal>
+#include <functional>
+#include <future>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Prefs.h"
 #include "support/e2e_Pellix.h"
@@ -196,25 +200,43 @@ TEST(MergeGameE2E, AKillAtAnyMomentOfAVictoryNeverPlaysOrScoresItTwice) {
     // The upper 128 falls onto the lower one: the merge starts at about 0.65 s, the victory panel
     // opens 3.5 s later and the field is saved again 2 s after that.
     const std::string field = Field({{128, 0.f, -3.8f}, {128, 0.1f, -0.5f}});
-    int killedBefore = 0, killedDuring = 0;
-    for (int tenth = 1; tenth <= 70; ++tenth) {
-        const double at = tenth / 10.0;
-        SCOPED_TRACE("killed at " + std::to_string(at) + " s");
-        const std::string dir = E2E::TempDir("victory_kill");
-        Store(dir, "ItemRoot", field);
-        PellixRun run = Play(dir, R"([{"at":)" + std::to_string(at) + R"(,"dump":")" + Dump(dir, "killed") + R"("},
-            {"at":)" + std::to_string(at) + R"(,"kill":true}])", 10);
-        // Seen through the shell that runs it, a killed pellix ends with 128 + SIGKILL.
-        ASSERT_TRUE(run.exitCode == -1 || run.exitCode == 128 + SIGKILL) << "not killed: " << run.output;
-        const Json killed = E2E::ReadDump(Dump(dir, "killed"));
-        const bool merged = killed.GetInt("score") == 10;
-        (merged ? killedDuring : killedBefore) += 1;
+    constexpr int kTenths = 70;
+    struct Trial {
+        std::string dir;
+        PellixRun killedRun, restartRun;
+    };
+    std::vector<Trial> trials(kTenths);
+    for (int n = 0; n < kTenths; ++n) {
+        trials[n].dir = E2E::TempDir("victory_kill_" + std::to_string(n + 1));
+        Store(trials[n].dir, "ItemRoot", field);
+    }
+    // Each trial is a killed run and the restart after it, on a folder of its own; a few at once.
+    const auto play = [](Trial& trial, double at) {
+        trial.killedRun = Play(trial.dir, R"([{"at":)" + std::to_string(at) + R"(,"dump":")" + Dump(trial.dir, "killed") +
+                                              R"("},{"at":)" + std::to_string(at) + R"(,"kill":true}])", 10);
+        trial.restartRun = Play(trial.dir, R"([{"at":0.05,"dump":")" + Dump(trial.dir, "restart") + R"("},
+            {"at":6.5,"dump":")" + Dump(trial.dir, "later") + R"("}])", 6.6);
+    };
+    constexpr int kAtOnce = 4;
+    for (int first = 0; first < kTenths; first += kAtOnce) {
+        std::vector<std::future<void>> running;
+        for (int n = first; n < std::min(kTenths, first + kAtOnce); ++n)
+            running.push_back(std::async(std::launch::async, play, std::ref(trials[n]), (n + 1) / 10.0));
+        for (auto& r : running) r.get();
+    }
 
-        run = Play(dir, R"([{"at":0.05,"dump":")" + Dump(dir, "restart") + R"("},
-            {"at":6.5,"dump":")" + Dump(dir, "later") + R"("}])", 6.6);
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-        const Json restart = E2E::ReadDump(Dump(dir, "restart"));
-        const Json later = E2E::ReadDump(Dump(dir, "later"));
+    int killedBefore = 0, killedDuring = 0;
+    for (int n = 0; n < kTenths; ++n) {
+        const Trial& trial = trials[n];
+        SCOPED_TRACE("killed at " + std::to_string((n + 1) / 10.0) + " s");
+        // Seen through the shell that runs it, a killed pellix ends with 128 + SIGKILL.
+        ASSERT_TRUE(trial.killedRun.exitCode == -1 || trial.killedRun.exitCode == 128 + SIGKILL)
+            << "not killed: " << trial.killedRun.output;
+        ASSERT_EQ(trial.restartRun.exitCode, 0) << trial.restartRun.output;
+        const bool merged = E2E::ReadDump(Dump(trial.dir, "killed")).GetInt("score") == 10;
+        (merged ? killedDuring : killedBefore) += 1;
+        const Json restart = E2E::ReadDump(Dump(trial.dir, "restart"));
+        const Json later = E2E::ReadDump(Dump(trial.dir, "later"));
         if (merged) {
             EXPECT_EQ(restart.GetInt("score"), 10);
             EXPECT_EQ(restart.GetInt("targetCriteria"), 512) << "the target made before the kill stays made";
