@@ -6,6 +6,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "game/gameflow/FieldBox.h"
 
 class Ball;
 
@@ -14,6 +15,7 @@ public:
     static inline engine::Ref<BallItemControl> instance;
 
     std::vector<engine::Ref<Ball>> ballItems;  // the balls of the last save
+    FieldBox box;                               // scene setting: where saved balls may come back
 
     void Awake() override;
 

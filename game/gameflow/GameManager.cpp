@@ -58,7 +58,7 @@ void GameManager::Start() {
 
     const std::string saved = Prefs::GetString("ItemRoot");
     if (!saved.empty())
-        for (const Items& item : ItemRoot::FromJson(saved).itemPos)
+        for (const Items& item : ItemRoot::Restore(saved, BallItemControl::instance->box).itemPos)
             ItemSpawner::Instance()->SpawnOldItem(static_cast<uint32_t>(item.criteria),
                                                   {item.posx, item.posy, item.posz}, item.isHbBall);
     ValidateCriteria();

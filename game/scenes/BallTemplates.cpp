@@ -23,8 +23,7 @@ using namespace engine;
 
 namespace {
 
-// The engine's "ball" picture is 2.2 world units across at scale 1.
-constexpr float kBallRadius = 1.1f;
+constexpr float kBallRadius = BALL_RADIUS;
 
 // Drawing order on the field: aim line, trail and the win glow (under the ball it shines
 // around), ball, marker, number, effects.

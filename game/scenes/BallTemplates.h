@@ -9,3 +9,7 @@
 // Both effects are meant to be pooled with a time to live (RockHit 2 s, MagicPoof 3 s): nothing
 // pushes them back.
 void RegisterBallTemplates();
+
+// The engine's "ball" picture is 2.2 world units across at scale 1: a ball's radius is this times
+// its kind's picture scale.
+constexpr float BALL_RADIUS = 1.1f;

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/balls/BallData.h"
+#include "game/balls/BallMatchableData.h"
 #include "game/balls/DeathZoneHandler.h"
 #include "game/balls/EntityPool.h"
 #include "game/foundation/AppSettings.h"
@@ -19,6 +20,7 @@
 #include "game/gameflow/ItemSpawner.h"
 #include "game/host/WebGetJson.h"
 #include "game/rewards/ScreenControll.h"
+#include "game/scenes/BallTemplates.h"
 #include "game/scenes/CashoutPanels.h"
 #include "game/scenes/GameHud.h"
 #include "game/scenes/HandHintScreen.h"
@@ -163,7 +165,9 @@ void BuildGameScene() {
     BuildDeathZone();
 
     GameObject* balls = Node("Balls", kBallsNode);
-    balls->AddComponent<BallItemControl>();
+    // A saved ball comes back only inside the box, up to the drop point where balls come from.
+    const float smallest = BALL_RADIUS * BallMatchableData(2, *Kinds()).localScale.x;
+    balls->AddComponent<BallItemControl>()->box = {-kInnerHalfWidth, kInnerHalfWidth, kFloorTop, kSpawnPoint.y, smallest};
     spawner->parent = balls->transform();
     spawner->lockParent = Node("LockBalls", {0, 0, 0})->transform();
     spawner->spawnPoint = Node("SpawnPoint", kSpawnPoint)->transform();

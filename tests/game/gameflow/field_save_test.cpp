@@ -58,4 +58,29 @@ TEST(FieldSaveFormat, RestoreKeepsOnlyUsableItems) {
     }
 }
 
+// A restore keeps what lies inside the box, in saved order, not sunk into a ball kept before, up
+// to as many balls as the box can hold, whatever the store says.
+TEST(FieldSaveFormat, ARestoreKeepsBallsInsideTheBoxUpToWhatItCanHold) {
+    const FieldBox box{-2, 2, -4, 2, 0.5f};
+    ASSERT_EQ(box.Capacity(), 27u);  // 4 × 6 over 2·√3·0.25
+    ItemRoot saved;
+    // The 8 at the middle has one partner sunk into it (a merge in flight), not two.
+    saved.itemPos = {{8, false, 0, 0, 0},   {4, false, 999, 0, 0},  {4, false, 0, -999, 0}, {2, false, -2, -4, 0},
+                     {2, false, 2.01f, 0, 0}, {16, false, 2, 2, 0}, {8, false, 0.2f, 0, 0},  {4, false, -0.2f, 0, 0},
+                     {4, false, 1.1f, 0, 0}};
+    std::vector<int> kept;
+    for (const Items& item : saved.FitIn(box).itemPos) kept.push_back(item.criteria);
+    EXPECT_EQ(kept, (std::vector<int>{8, 2, 16, 8, 4}))
+        << "the box's edges are inside, one step past them is not; 0.9 of a smallest diameter apart is touching";
+
+    saved.itemPos.assign(10000, Items{2, false, 0, -3, 0});
+    EXPECT_EQ(saved.FitIn(box).itemPos.size(), 2u) << "ten thousand on one spot are one pair";
+    saved.itemPos.clear();
+    for (float y = -4; y <= 2; y += 0.9f)
+        for (float x = -2; x <= 2; x += 0.9f) saved.itemPos.push_back({2, false, x, y, 0});
+    ASSERT_GT(saved.itemPos.size(), 27u);
+    EXPECT_EQ(saved.FitIn(box).itemPos.size(), 27u);
+    EXPECT_TRUE(saved.FitIn(FieldBox{}).itemPos.empty()) << "a box without room holds nothing";
+}
+
 }  // namespace

@@ -6,13 +6,16 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/balls/Ball.h"
 #include "game/balls/MatchableItemFactoryGeneric.h"
+#include "game/gameflow/BallItemControl.h"
 #include "game/gameflow/GameDate.h"
+#include "game/gameflow/ItemRoot.h"
 #include "game/gameflow/GameManager.h"
 #include "game/gameflow/ItemSpawner.h"
 #include "game/rewards/GamePanel.h"
@@ -95,6 +98,38 @@ TEST_F(StoredProgressTest, AMergeAtTheTopScoreAndLevelStaysThere) {
     EXPECT_EQ(Prefs::GetInt("HighestScore"), kTop);
     EXPECT_EQ(progress()->level, kTop);
     EXPECT_EQ(Prefs::GetInt("Level"), kTop);
+}
+
+// A saved field denser than play makes, and balls far outside the box, come back as at most a
+// full box of the smallest balls, all inside it; a text longer than any full box is not read.
+TEST_F(StoredProgressTest, ASavedFieldComesBackAsAtMostAFullBox) {
+    ItemRoot saved;
+    saved.itemPos = {{8, false, 999, 999, 0}, {8, false, -999, -999, 0}};
+    for (float y = -4.1f; y <= 2.6f; y += 0.38f)
+        for (float x = -2.4f; x <= 2.4f; x += 0.38f) saved.itemPos.push_back({2, false, x, y, 0});
+    Prefs::SetString("FistGame", "false");
+    Prefs::SetString("ItemRoot", saved.ToJson());
+    StartGame();
+    const FieldBox box = BallItemControl::instance->box;
+    ASSERT_GT(saved.itemPos.size(), box.Capacity() + 2);
+    advance(0.1);
+    const std::vector<Ball*> balls = FieldBalls();
+    EXPECT_EQ(balls.size(), box.Capacity());
+    for (const Ball* ball : balls) {
+        EXPECT_EQ(ball->Data()->Criteria(), 2u);
+        EXPECT_LT(std::fabs(ball->transform()->position().x), 2.5f);
+    }
+}
+
+TEST_F(StoredProgressTest, TenThousandSavedBallsAreNotRead) {
+    ItemRoot saved;
+    saved.itemPos.assign(10000, Items{2, false, 0, -3, 0});
+    Prefs::SetString("FistGame", "false");
+    Prefs::SetString("ItemRoot", saved.ToJson());
+    StartGame();
+    advance(0.3);
+    ASSERT_EQ(FieldBalls().size(), 1u) << "only the held ball";
+    EXPECT_EQ(FieldBalls()[0], HeldBall());
 }
 
 }  // namespace

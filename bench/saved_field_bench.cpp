@@ -1,0 +1,153 @@
+// The frame time of a restored field: the Game scene, headless (null backend, no host, a quiet
+// remote document, in-memory prefs), started from a saved field ("ItemRoot") and run for 10 s of
+// game time in frames of 1/60 s. Cases:
+//   full box      the box filled by play as densely as it gets: rows of 2s (the smallest ball)
+//                 laid edge to edge from the floor up to the drop point, as many as the restore
+//                 keeps; the reference a saved field must never be slower than
+//   10000 on one  ten thousand 2s saved at one spot (what a damaged or hand-edited store can say)
+//   1000 spread   a thousand 2s over the whole box
+//   221 half-overlapping  as many as the box keeps, every neighbour half inside the next
+//   far away      a hundred balls at ±999
+// Each case runs 7 times and prints the balls restored, the median frame, and the worst frame of
+// a run (its median and highest over the runs) in milliseconds, as RESULT rows. The worst frame
+// is the first, which restores the field.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/backend/null/NullBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/LocalClock.h"
+#include "engine/platform/NativeHost.h"
+#include "engine/platform/Prefs.h"
+#include "game/foundation/AppSettings.h"
+#include "game/gameflow/BallItemControl.h"
+#include "game/gameflow/InputListener.h"
+#include "game/gameflow/ItemRoot.h"
+#include "game/host/BrevantUtility.h"
+#include "game/host/WebGetJson.h"
+#include "game/scenes/GameContent.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kFrames = 600;
+constexpr const char* kQuietConfig = R"({"config":0,"adicon":30,"redpackball":0,"levelInterval":20})";
+
+struct Field {
+    const char* name;
+    ItemRoot saved;
+};
+
+ItemRoot Grid(float left, float right, float bottom, float top, float step) {
+    ItemRoot root;
+    for (float y = bottom; y <= top; y += step)
+        for (float x = left; x <= right; x += step) root.itemPos.push_back({2, false, x, y, 0});
+    return root;
+}
+
+std::vector<Field> Fields() {
+    std::vector<Field> fields;
+    // The 2's diameter is 0.418: rows of 2s edge to edge, each row sunk into the gaps of the one
+    // below, is as full as circles get.
+    ItemRoot full;
+    for (int row = 0; -4.0f + 0.362f * static_cast<float>(row) <= 2.6f; ++row)
+        for (float x = -2.24f + (row % 2 ? 0.209f : 0.f); x <= 2.24f; x += 0.418f)
+            full.itemPos.push_back({2, false, x, -4.0f + 0.362f * static_cast<float>(row), 0});
+    fields.push_back({"full box", full});
+    ItemRoot one;
+    one.itemPos.assign(10000, Items{2, false, 0, -3, 0});
+    fields.push_back({"10000 on one", one});
+    ItemRoot spread = Grid(-2.4f, 2.4f, -4.1f, 2.6f, 0.16f);
+    spread.itemPos.resize(std::min<size_t>(spread.itemPos.size(), 1000));
+    fields.push_back({"1000 spread", spread});
+    // As many as the box keeps, each just over the smallest ball's radius from its neighbours:
+    // every pair of neighbours half inside each other.
+    ItemRoot overlapping = Grid(-2.4f, 2.4f, -4.1f, 2.6f, 0.21f);
+    overlapping.itemPos.resize(221);
+    fields.push_back({"221 half-overlapping", overlapping});
+    ItemRoot far;
+    for (int n = 0; n < 100; ++n) far.itemPos.push_back({8, false, n % 2 ? 999.f : -999.f, n % 3 ? 999.f : -999.f, 0});
+    fields.push_back({"far away", far});
+    return fields;
+}
+
+struct Times {
+    size_t restored = 0;
+    double median = 0, worst = 0;
+};
+
+Times Run(const Field& field) {
+    Engine::Init();
+    Random::InitState(20240601);
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("pellix-fieldbench-" + std::to_string(::getpid()));
+    const std::filesystem::path config = dir / ("remote" + std::string(WebGetJson::CONFIG_PATH));
+    std::filesystem::create_directories(config.parent_path());
+    std::ofstream(config, std::ios::binary) << kQuietConfig;
+    LocalClock::Fix({2024, 3, 5, 9, 7, 30});
+    AppSettings& settings = AppSettings::Current();
+    const AppSettings saved = settings;
+    settings.hostMode = "none";
+    settings.remoteConfigBaseUrl = "file://" + (dir / "remote").string();
+    BrevantUtility::isAd = false;
+    Prefs::DeleteAll();
+    Prefs::SetString("FistGame", "false");
+    Prefs::SetInt("Level", 1);
+    Prefs::SetString("ItemRoot", field.saved.ToJson());
+    RegisterGameContent();
+    SceneManager::LoadSceneNow(SceneManager::BuildIndexOf("Game"));
+
+    std::vector<double> ms;
+    size_t restored = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        Engine::Frame(1.0 / 60);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (frame == 0 && BallItemControl::instance)
+            restored = static_cast<size_t>(BallItemControl::instance->transform()->childCount());
+    }
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+
+    Engine::Shutdown();
+    InputListener::OnPress.Clear();
+    InputListener::OnDrag.Clear();
+    InputListener::OnRelease.Clear();
+    NativeHost::UnregisterAll();
+    Prefs::DeleteAll();
+    LocalClock::UseSystem();
+    settings = saved;
+    std::filesystem::remove_all(dir);
+    return {restored, sorted[sorted.size() / 2], sorted.back()};
+}
+
+}  // namespace
+
+int main() {
+    NullBackend backend;
+    SetLogSink([](LogLevel, std::string_view) {});  // what the restores leave out is logged per run
+    constexpr int kRepetitions = 7;
+    for (const Field& field : Fields()) {
+        std::vector<double> worst;
+        Times times;
+        for (int n = 0; n < kRepetitions; ++n) {
+            times = Run(field);
+            worst.push_back(times.worst);
+        }
+        std::sort(worst.begin(), worst.end());
+        std::printf("RESULT %-20s saved %6zu restored %4zu  median frame %6.3f ms  worst frame: median %6.3f ms, "
+                    "highest %6.3f ms\n",
+                    field.name, field.saved.itemPos.size(), times.restored, times.median, worst[worst.size() / 2],
+                    worst.back());
+    }
+    return 0;
+}
