@@ -255,7 +255,8 @@ PrizePanel* BuildPrizePanel(Transform* container) {
                       BoosterPopup("GeneralColor", w, BallSprites::COLOR_MARKER)};
 
     engine::Button* oddsButton = W::TextButton("OddsBtn", c, {-230, -700}, {340, 100}, "概率公示", kButton);
-    W::Caption("Rules", c, {220, -700}, {420, 60}, "每天10次，前2次免费", 32, kGold);
+    // The title counts every spin of the day as free: from the third on, the price is a video.
+    W::Caption("Rules", c, {220, -700}, {420, 60}, "每天10次，第3次起看视频", 32, kGold);
     BuildOddsPanel(root->transform(), wheel, oddsButton);
     return wheel;
 }
