@@ -29,7 +29,8 @@ Usage: pellix [options]
                          the native host: the simulated desktop host (default), none, scripted
                          answers from a JSON file, or (in the browser) the page's JavaScript bridge
   --script FILE          a JSON array of timed steps: press, drag, release, tap, click, key, host,
-                         screenshot, dump; a click taps the named widget's visible middle as a
+                         screenshot, dump, kill, waitNetwork (hold game time until the network
+                         transfers under way have finished); a click taps the named widget's visible middle as a
                          finger would, and one that a player could not make (the widget covered,
                          hidden or missing) ends the run with exit code 3
   --screenshot FILE      save the last frame as a PNG: headless a 1080 × 2160 picture (no display

@@ -47,7 +47,7 @@ bool ParseStep(const engine::Json& step, ScriptStep& out, std::string& problem) 
     const struct {
         const char* name;
         Kind kind;
-    } flagActions[] = {{"release", Kind::Release}, {"kill", Kind::Kill}};
+    } flagActions[] = {{"release", Kind::Release}, {"kill", Kind::Kill}, {"waitNetwork", Kind::WaitNetwork}};
     for (auto& a : flagActions)
         if (step.Has(a.name)) {
             ++actions;

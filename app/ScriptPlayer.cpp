@@ -1,14 +1,30 @@
 #include "app/ScriptPlayer.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 #include "app/Screenshot.h"
 #include "app/StateDump.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/NativeHost.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiAutomation.h"
+
+namespace {
+// Finishes the transfers under way between two frames; their answers are delivered here, as the
+// frame loop would deliver them at its next poll.
+void WaitForNetwork() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    engine::Http::Poll();
+    while (engine::Http::Pending() > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine::Http::Poll();
+    }
+}
+}  // namespace
 
 engine::Vec2 ScriptPlayer::ToScreen(engine::Vec2 reference) {
     const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
@@ -48,5 +64,6 @@ void ScriptPlayer::Apply(const ScriptStep& step, size_t index) {
         case Kind::Screenshot: SaveScreenshot(step.text); break;
         case Kind::Dump: WriteStateDump(step.text); break;
         case Kind::Kill: std::raise(SIGKILL); break;
+        case Kind::WaitNetwork: WaitForNetwork(); break;
     }
 }

@@ -15,14 +15,15 @@ TEST(ScriptTest, ParsesEveryAction) {
         {"at":1,"tap":[10,20]}, {"at":1,"click":"Canvas/Panel/Button"}, {"at":2,"key":"back"},
         {"at":2,"host":{"object":"GameManager","method":"MoneyCallback","arg":"0.3,12.3,true"}},
         {"at":3,"screenshot":"a.png"}, {"at":3,"dump":"s.json"}, {"at":4,"key":"Q"}, {"at":4,"key":"return"},
-        {"at":5,"kill":true}])",
+        {"at":5,"waitNetwork":true}, {"at":5,"kill":true}])",
                               steps, error))
         << error;
-    ASSERT_EQ(steps.size(), 12u);
+    ASSERT_EQ(steps.size(), 13u);
     EXPECT_EQ(steps[5].key, engine::KeyCode::Escape);
     EXPECT_EQ(steps[9].key, engine::KeyCode::Q) << "key names are read in any case";
     EXPECT_EQ(steps[10].key, engine::KeyCode::Return);
-    EXPECT_EQ(steps[11].kind, ScriptStep::Kind::Kill);
+    EXPECT_EQ(steps[11].kind, ScriptStep::Kind::WaitNetwork);
+    EXPECT_EQ(steps[12].kind, ScriptStep::Kind::Kill);
     EXPECT_EQ(steps[1].kind, ScriptStep::Kind::Drag);
     EXPECT_FLOAT_EQ(steps[1].point.x, 600);
     EXPECT_EQ(steps[4].text, "Canvas/Panel/Button");

@@ -288,7 +288,7 @@ TEST(CashoutE2E, TheSuperPanelFollowsTheTimeServicesDayNotTheDevices) {
     const auto day = [&](const std::string& now, const std::string& serviceTime) {
         timeService.Route("/time", {platform_test::HttpTestServer::Response(
                                        200, R"({"sysTime1":"20240320","sysTime2":")" + serviceTime + R"("})")});
-        E2E::WriteFile(dir + "/script.json", R"([{"at":50,"dump":")" + dir + R"(/day.json"}])");
+        E2E::WriteFile(dir + "/script.json", R"([{"at":45,"waitNetwork":true},{"at":50,"dump":")" + dir + R"(/day.json"}])");
         const PellixRun run = E2E::Run({"--headless", "--scene", "Game", "--host", "sim", "--seed", "5", "--settings",
                                         dir + "/settings.json", "--data-dir", data, "--now", now, "--script",
                                         dir + "/script.json", "--run", "50.1"});
