@@ -2,7 +2,7 @@
 // Graphics: what a backend offers the renderers and the UI. Coordinates are output pixels, origin
 // at the top-left, y down. Textures are RGBA8, straight (not premultiplied) alpha, blended.
 // Everything above the backend draws through this interface, so the window and the offscreen
-// screenshot produce the same picture.
+// screenshot (the engine's SoftwareGraphics) show the same picture.
 #include <cstdint>
 #include <functional>
 #include <optional>

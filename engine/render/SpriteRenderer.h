@@ -1,6 +1,6 @@
 #pragma once
 // SpriteRenderer: draws a sprite at its object's world placement (position, rotation and lossy
-// scale), tinted by `color` (multiplied into the sprite's pixels, alpha included). White pictures
+// scale; without the rotation when `keepLevel` is set), tinted by `color` (multiplied into the sprite's pixels, alpha included). White pictures
 // take a kind's colour this way.
 #include <memory>
 #include <string>
