@@ -18,6 +18,7 @@
 
 #include "game/balls/DataBase.h"
 #include "game/foundation/SingletonBehaviourGeneric.h"
+#include "game/host/ConfigData.h"
 
 namespace engine {
 class Text;
@@ -55,8 +56,8 @@ public:
     // Progress of this scene.
     int32_t addlevel = -2;
     int32_t adCount = 0;
-    int32_t levelInterval = 0;
-    float xpValue = 0;
+    int32_t levelInterval = ConfigData::DEFAULT_LEVEL_INTERVAL;
+    float xpValue = 1.0f / ConfigData::DEFAULT_LEVEL_INTERVAL;
 
     // What the host told at start.
     std::string userId;

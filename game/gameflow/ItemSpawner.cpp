@@ -17,6 +17,7 @@
 #include "game/gameflow/GameManager.h"
 #include "game/gameflow/InputController.h"
 #include "game/gameflow/InputListener.h"
+#include "game/host/ConfigData.h"
 #include "game/rewards/GamePanel.h"
 
 namespace {
@@ -31,7 +32,7 @@ void HoldAtDropPoint(engine::GameObject* ball) {
 }  // namespace
 
 void ItemSpawner::Start() {
-    chance = 0;
+    chance = ConfigData::DEFAULT_REDPACKBALL;
     _releaseToken = InputListener::OnRelease.Subscribe([this] { OnNeedToSpawnNewItem(); });
     StartCoroutine(FirstSpawn());
 }

@@ -33,9 +33,7 @@ void WebGetJson::Apply(const std::string& body) {
         hud->ADconfig = data->config;
     }
     if (ItemSpawner* spawner = ItemSpawner::Instance()) spawner->chance = data->redpackball;
-    // The level bar divides by the interval: a document without a usable one keeps the bar's pace.
-    GameManager* manager = GameManager::Instance();
-    if (manager && data->levelInterval > 0) {
+    if (GameManager* manager = GameManager::Instance()) {
         manager->levelInterval = data->levelInterval;
         manager->xpValue = 1.0f / static_cast<float>(data->levelInterval);
     }

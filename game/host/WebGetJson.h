@@ -1,7 +1,8 @@
 #pragma once
 // WebGetJson: fetches the remote configuration once per load of the game scene and pushes its
 // values into the HUD, the spawner and the game manager. Until the answer comes, and when it
-// never comes or cannot be read, the values already in place stay.
+// never comes or cannot be read, the values already in place stay: the built-in defaults of
+// ConfigData, which those three start from.
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"

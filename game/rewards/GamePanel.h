@@ -15,10 +15,11 @@
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
-#include "game/host/VideoAnswer.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/AnimationCurve.h"
 #include "game/gameflow/ResultPanels.h"
+#include "game/host/ConfigData.h"
+#include "game/host/VideoAnswer.h"
 
 namespace engine {
 class Button;
@@ -55,8 +56,8 @@ public:
     engine::Text* w_UserId = nullptr;
 
     bool isPropball = false;  // a booster is on the ball in hand
-    int32_t ADconfig = 0;     // merges between red-envelope cues (remote "config")
-    int32_t HongbaoTime = 30; // seconds between bubble red envelopes (remote "adicon")
+    int32_t ADconfig = ConfigData::DEFAULT_CONFIG;     // merges between red-envelope cues (remote "config")
+    int32_t HongbaoTime = ConfigData::DEFAULT_ADICON;  // seconds between bubble red envelopes (remote "adicon")
 
     // ---- The HUD's own controls ----
     engine::Button* withdrawalBtn = nullptr;

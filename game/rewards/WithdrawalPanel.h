@@ -19,8 +19,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/MonoBehaviour.h"
-#include "game/host/VideoAnswer.h"
 #include "engine/core/Ref.h"
+#include "game/host/VideoAnswer.h"
 
 namespace engine {
 class Button;

@@ -119,12 +119,16 @@ TEST_F(PlayTest, TwoEqualBallsMergeScoreTenAndStoreTheProgress) {
 }
 
 TEST_F(PlayTest, AMergeThatFillsTheBarRaisesTheLevelAndOpensTheLevelPanel) {
-    UseRemoteConfig(R"({"config":0,"adicon":30,"redpackball":0,"levelInterval":1})");
+    // Two merges fill the bar (the shortest interval a document may set), and it is half full.
+    UseRemoteConfig(R"({"config":0,"adicon":30,"redpackball":0,"levelInterval":2})");
+    Prefs::SetString("FistGame", "false");
+    Prefs::SetInt("Level", 1);
+    Prefs::SetFloat("LevelProcess", 0.5f);
     Prefs::SetString("ItemRoot", OneSavedBall(8));
     Prefs::SetInt("NewBall", 8);
     StartGame();
     advance(1.1);
-    ASSERT_FLOAT_EQ(manager()->xpValue, 1.f);
+    ASSERT_FLOAT_EQ(manager()->xpValue, 0.5f);
     tap(DropPoint());
     advance(3);
     EXPECT_EQ(progress()->level, 2);

@@ -104,7 +104,11 @@ TEST_F(ResultPanelOrderTest, OnePanelAtATimeInTheOrderThePlayerShouldMeetThem) {
 // The real thing: two 128 balls make the 256 target with the merge that fills the level bar.
 // The level-up comes half a second into the sequence and waits for the victory to close.
 TEST_F(ResultPanelOrderTest, TheLevelUpOfTheTargetMergeOpensAfterTheVictory) {
-    UseRemoteConfig(R"({"config":0,"adicon":30,"redpackball":0,"levelInterval":1})");
+    // Two merges fill the bar (the shortest interval a document may set), and it is half full.
+    UseRemoteConfig(R"({"config":0,"adicon":30,"redpackball":0,"levelInterval":2})");
+    Prefs::SetString("FistGame", "false");
+    Prefs::SetInt("Level", 1);
+    Prefs::SetFloat("LevelProcess", 0.5f);
     SaveField({{128, -0.3f}, {128, 0.3f}});
     StartGame();
     bool together = false;

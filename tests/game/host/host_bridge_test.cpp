@@ -80,8 +80,8 @@ TEST_F(HostBridgeTest, VibrationGoesOutOnlyWithTheHostAndTheSwitchAllowingIt) {
 }
 
 // The shipped scene takes its four tuning values from the document; a document that cannot be
-// used changes nothing, and one without a usable level interval keeps the level bar's pace.
-TEST_F(HostBridgeTest, RemoteConfigurationAppliesWhatItCanAndMendsTheLevelInterval) {
+// read changes nothing, and a value that is missing or out of its range applies its default.
+TEST_F(HostBridgeTest, RemoteConfigurationAppliesWhatItCanAndDefaultsTheRest) {
     StartGame();
     advance(0.5);
     ASSERT_FLOAT_EQ(manager()->xpValue, 0.05f) << "the fixture's document (20 merges a level) has arrived";
@@ -93,13 +93,16 @@ TEST_F(HostBridgeTest, RemoteConfigurationAppliesWhatItCanAndMendsTheLevelInterv
     };
     const Case cases[] = {
         {R"({"config":5,"adicon":45,"redpackball":10,"levelInterval":4})", 5, 45, 10, 4, 0.25f},
-        {R"({"config":3,"adicon":20,"redpackball":7,"levelInterval":0})", 3, 20, 7, 4, 0.25f},
-        {R"({"config":2,"adicon":10,"redpackball":5})", 2, 10, 5, 4, 0.25f},
-        {R"({"config":1,"adicon":9,"redpackball":4,"levelInterval":-3})", 1, 9, 4, 4, 0.25f},
-        {"<html>not found</html>", 1, 9, 4, 4, 0.25f},
-        {R"({"config":"6","levelInterval":2})", 1, 9, 4, 4, 0.25f},
-        {"", 1, 9, 4, 4, 0.25f},
-        {R"({"levelInterval":8})", 0, 0, 0, 8, 0.125f},
+        {R"({"config":3,"adicon":20,"redpackball":7,"levelInterval":0})", 3, 20, 7, 20, 0.05f},
+        {R"({"config":2,"adicon":10,"redpackball":5,"levelInterval":4})", 2, 10, 5, 4, 0.25f},
+        {R"({"config":2,"adicon":10,"redpackball":5})", 2, 10, 5, 20, 0.05f},
+        {R"({"config":1,"adicon":9,"redpackball":4,"levelInterval":-3})", 1, 9, 4, 20, 0.05f},
+        {"<html>not found</html>", 1, 9, 4, 20, 0.05f},
+        {R"({"config":"6","levelInterval":2})", 1, 9, 4, 20, 0.05f},
+        {"", 1, 9, 4, 20, 0.05f},
+        {R"({"levelInterval":8})", 15, 30, 10, 8, 0.125f},
+        {R"({"config":-1,"adicon":4,"redpackball":1000,"levelInterval":1})", 15, 30, 10, 20, 0.05f},
+        {R"({"config":0,"adicon":5,"redpackball":100,"levelInterval":2})", 0, 5, 100, 2, 0.5f},
     };
     for (const Case& c : cases) {
         web->Apply(c.body);
@@ -116,9 +119,9 @@ TEST_F(HostBridgeTest, AnOversizedConfigurationDocumentIsIgnored) {
                     std::string(WebGetJson::MAX_DOCUMENT_BYTES, 'x') + "\"}");
     StartGame();
     advance(0.5);
-    EXPECT_EQ(manager()->levelInterval, 0);
-    EXPECT_EQ(manager()->xpValue, 0.f);
-    EXPECT_EQ(hud()->ADconfig, 0);
+    EXPECT_EQ(manager()->levelInterval, ConfigData::DEFAULT_LEVEL_INTERVAL) << "the built-in defaults stay";
+    EXPECT_FLOAT_EQ(manager()->xpValue, 0.05f);
+    EXPECT_EQ(hud()->ADconfig, ConfigData::DEFAULT_CONFIG);
 }
 
 }  // namespace

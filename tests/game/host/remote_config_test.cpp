@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
+#include "engine/core/Assets.h"
+#include "engine/platform/Json.h"
 #include "game/host/ConfigData.h"
+#include "game/host/WebGetJson.h"
 
 namespace {
 
@@ -14,9 +19,14 @@ TEST(RemoteConfigDocument, ReadsTheFourValuesAndOnlyWellTypedDocuments) {
     };
     const Case cases[] = {
         {R"({"config":5,"adicon":30,"redpackball":10,"levelInterval":20})", ConfigData{5, 30, 10, 20}},
-        {R"({"config":-1,"unknown":"x","levelInterval":3})", ConfigData{-1, 0, 0, 3}},
+        {R"({"config":0,"adicon":5,"redpackball":100,"levelInterval":2})", ConfigData{0, 5, 100, 2}},
+        {R"({"config":7,"unknown":"x","levelInterval":3})", ConfigData{7, 30, 10, 3}},
         {R"({})", ConfigData{}},
-        {R"({"config":5.0})", ConfigData{5, 0, 0, 0}},
+        {R"({"config":5.0})", ConfigData{5, 30, 10, 20}},
+        // Out of range: each such value reads as its default.
+        {R"({"config":-1,"adicon":4,"redpackball":101,"levelInterval":1})", ConfigData{}},
+        {R"({"config":3,"adicon":0,"redpackball":-1,"levelInterval":0})", ConfigData{3, 30, 10, 20}},
+        {R"({"adicon":-30,"redpackball":1000,"levelInterval":-5})", ConfigData{}},
         {"", std::nullopt},
         {"not json", std::nullopt},
         {R"([5,30,10,20])", std::nullopt},
@@ -36,6 +46,22 @@ TEST(RemoteConfigDocument, ReadsTheFourValuesAndOnlyWellTypedDocuments) {
         EXPECT_EQ(read->redpackball, c.expected->redpackball) << c.text;
         EXPECT_EQ(read->levelInterval, c.expected->levelInterval) << c.text;
     }
+}
+
+// The built-in defaults are the document the game ships with.
+TEST(RemoteConfigDocument, TheDefaultsAreTheBundledDocument) {
+    std::ifstream in(engine::Assets::Path("remote") + WebGetJson::CONFIG_PATH, std::ios::binary);
+    ASSERT_TRUE(in) << "the bundled document";
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::optional<engine::Json> doc = engine::Json::Parse(text.str());
+    ASSERT_TRUE(doc && doc->IsObject());
+    const ConfigData defaults;
+    EXPECT_EQ(doc->Keys().size(), 4u);
+    EXPECT_EQ(doc->GetInt("config", -1), defaults.config);
+    EXPECT_EQ(doc->GetInt("adicon", -1), defaults.adicon);
+    EXPECT_EQ(doc->GetInt("redpackball", -1), defaults.redpackball);
+    EXPECT_EQ(doc->GetInt("levelInterval", -1), defaults.levelInterval);
 }
 
 }  // namespace

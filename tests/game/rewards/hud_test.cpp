@@ -232,11 +232,11 @@ TEST_F(HudTest, TheHostsScreenClosingLeavesInputClosedUnderAPanelOfTheGame) {
 }
 
 TEST_F(HudTest, TheBubbleEnvelopeFloatsUpEveryIntervalWhileTheHostCanPay) {
-    UseRemoteConfig(R"({"config":0,"adicon":3,"redpackball":0,"levelInterval":20})");
+    UseRemoteConfig(R"({"config":0,"adicon":5,"redpackball":0,"levelInterval":20})");
     UseScriptedHost(R"({"isHbAvailable":"true"})");
     StartGame();
-    hud()->HongbaoTime = 3;
-    advance(2.9);
+    hud()->HongbaoTime = 5;  // as the document will say: the first wait starts before it arrives
+    advance(4.9);
     EXPECT_FALSE(Shown(hud()->HongbaoBall));
     advance(0.2);
     EXPECT_TRUE(Shown(hud()->HongbaoBall));
@@ -245,18 +245,18 @@ TEST_F(HudTest, TheBubbleEnvelopeFloatsUpEveryIntervalWhileTheHostCanPay) {
     advance(0.2);
     EXPECT_FALSE(Shown(hud()->HongbaoBall)) << "5 s up";
 
-    advance(3);  // the next one
+    advance(5);  // the next one
     ASSERT_TRUE(Shown(hud()->HongbaoBall));
     const size_t mark = Mark();
     ASSERT_TRUE(Click("HongbaoBall"));
     EXPECT_FALSE(Shown(hud()->HongbaoBall));
     EXPECT_TRUE(manager()->isTips);
     EXPECT_EQ(Requests(mark), (std::vector<std::string>{"customerEvent qipao", "startHBVideo false"}));
-    advance(5 + 3.1);
+    advance(5 + 5.1);
     EXPECT_TRUE(Shown(hud()->HongbaoBall)) << "the timer goes on after a tap";
 
     UseScriptedHost(R"({"isHbAvailable":"false"})");
-    advance(5 + 3.1);
+    advance(5 + 5.1);
     EXPECT_FALSE(Shown(hud()->HongbaoBall)) << "none the host cannot pay";
 }
 
