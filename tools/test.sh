@@ -4,7 +4,9 @@
 #   soak  a sanitizer build (ASan + UBSan, leaks checked at exit): the bot plays 5 minutes of game
 #         time per policy in the test binary (pool and store invariants) and in pellix itself,
 #         with a host that watches every video and pays every credit;
-#   fuzz  every libFuzzer target for 30 s from its seed corpus.
+#   fuzz  every libFuzzer target for 30 s from its seed corpus;
+#   web   the browser build (build-web/, its wasm libraries built once and kept there) and its
+#         tests in headless Chromium, the desktop-versus-page dump test against build-ci/pellix.
 # PELLIX_SOAK_SECONDS and PELLIX_FUZZ_SECONDS lengthen them for a local soak (3600) or fuzz run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,5 +31,8 @@ cmake -S . -B build-ci-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLIX_
   -DPELLIX_TESTS=OFF -DPELLIX_BENCH=OFF > /dev/null
 cmake --build build-ci-fuzz --target pellix_fuzzers
 fuzz/run.sh build-ci-fuzz time "${PELLIX_FUZZ_SECONDS:-30}"
-# The stages above stop the run at their first failure: reaching here, all three passed.
-echo "hardening: 3 passed, 0 failed"
+
+echo "== web: the page build and its tests in headless Chromium"
+PELLIX_BIN=$PWD/build-ci/pellix tools/web-test.sh
+# The stages above stop the run at their first failure: reaching here, all four passed.
+echo "stages: 4 passed, 0 failed"

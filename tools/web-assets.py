@@ -1,6 +1,9 @@
 #!/usr/bin/python3
 """Makes the browser build's generated assets, the page's counterparts of the desktop ones:
    settings.json    the desktop settings with the page's font and addresses beside the page
+   settings-headless.json  the same for a headless run in the page, which reads the bundled
+                    configuration from its own files as the desktop does (its loop blocks the page,
+                    so no fetch could finish during the run)
    audio/*.wav      the synthesised sound; the two songs as 8-bit mono at 16 kHz to keep the page light
    fonts/pellix-cjk.ttf  the CJK font cut to the characters the game can show
 Usage: web-assets.py SOURCE_DIR NATIVE_AUDIO_DIR OUT_DIR"""
@@ -14,22 +17,28 @@ import sys
 import wave
 
 from fontTools import subset
-from fontTools.ttLib import TTCollection, TTFont
+from fontTools.ttLib import TTFont
 
 SONGS = {"Music1.wav", "Music2.wav"}
 SONG_RATE = 16000
 FONT_NAME = "fonts/pellix-cjk.ttf"
 
 
+def write_json(path, value):
+    path.write_text(json.dumps(value, ensure_ascii=False, indent=2) + "\n", encoding="utf-8")
+
+
 def write_settings(source, out):
     settings = json.loads((source / "assets/settings.json").read_text(encoding="utf-8"))
+    desktop_font = settings["fontPath"]
     settings["fontPath"] = "/assets-built/" + FONT_NAME
+    write_json(out / "settings-headless.json", settings)
     # Served beside the page (same origin): the bundled configuration and the two documents.
     settings["remoteConfigBaseUrl"] = "remote"
     settings["userAgreementUrl"] = "docs/user_agreement.html"
     settings["privacyPolicyUrl"] = "docs/privacy_policy.html"
-    (out / "settings.json").write_text(json.dumps(settings, ensure_ascii=False, indent=2) + "\n", encoding="utf-8")
-    return settings["fontPath"], json.loads((source / "assets/settings.json").read_text())["fontPath"]
+    write_json(out / "settings.json", settings)
+    return desktop_font
 
 
 def write_audio(native_audio, out):
@@ -67,11 +76,10 @@ def shown_characters(source):
 
 def write_font(source, desktop_font, out):
     font_file = pathlib.Path(desktop_font)
-    font = TTCollection(str(font_file)).fonts[0] if font_file.suffix.lower() == ".ttc" else TTFont(str(font_file))
+    font = TTFont(str(font_file), fontNumber=0) if font_file.suffix.lower() == ".ttc" else TTFont(str(font_file))
     options = subset.Options()
-    options.layout_features = ["*"]
-    options.name_IDs = ["*"]
     options.notdef_outline = True
+    options.drop_tables += ["FFTM"]
     subsetter = subset.Subsetter(options)
     subsetter.populate(text=shown_characters(source))
     subsetter.subset(font)
@@ -83,7 +91,7 @@ def write_font(source, desktop_font, out):
 def main():
     source, native_audio, out = (pathlib.Path(a) for a in sys.argv[1:4])
     out.mkdir(parents=True, exist_ok=True)
-    _, desktop_font = write_settings(source, out)
+    desktop_font = write_settings(source, out)
     write_audio(native_audio, out)
     write_font(source, desktop_font, out)
 

@@ -37,7 +37,7 @@ function(pellix_web_page target)
     -sFORCE_FILESYSTEM=1 -lidbfs.js -sFETCH=1
     --js-library ${CMAKE_SOURCE_DIR}/web/pellix-library.js "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['pellix_keep_runtime']"
     # htons and ntohs: the toolchain's socket emulation, linked in by its C library, needs them kept.
-    "-sEXPORTED_FUNCTIONS=['_main','_pellix_send','_pellix_dump','_pellix_back','_malloc','_free','_htons','_ntohs']"
+    "-sEXPORTED_FUNCTIONS=['_main','_pellix_send','_pellix_dump','_pellix_back','_pellix_viewport','_pellix_aim','_malloc','_free','_htons','_ntohs']"
     "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','FS','IDBFS','addRunDependency','removeRunDependency']"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
     "SHELL:--preload-file ${PELLIX_WEB_ASSETS}@/assets-built")

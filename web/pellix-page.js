@@ -3,6 +3,9 @@
 //   Pellix.dump()                          the game's state, the same JSON text as pellix --dump
 //   Pellix.stored()                        a promise: the saved data has reached the browser's storage
 //   Pellix.firstFrameMs                    when the first frame was drawn, in ms after navigation
+//   Pellix.viewport()                      the 9:18 picture's place in the page, in CSS pixels
+//   Pellix.aim(path)                       where a finger would tap a widget ({x, y} in CSS pixels), or
+//                                          {problem} when it cannot be pressed
 // Address options: ?host=js (the page's window.VessaRequest answers; host-example.js is loaded when
 // the page has none), ?bot=1, ?seed=N, ?now=2024-03-05T09:07:30, ?scene=Game, and for a run like
 // the desktop's headless one: ?headless=1&run=SECONDS[&script=URL] (then Pellix.dump() is the
@@ -27,7 +30,7 @@
   option('now', /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d$/, '--now');
   option('scene', /^[A-Za-z0-9]{1,32}$/, '--scene');
   if (headless) {
-    args.push('--headless', '--dump', '/run/dump.json');
+    args.push('--headless', '--dump', '/run/dump.json', '--settings', '/assets-built/settings-headless.json');
     option('run', /^\d{1,6}(\.\d{1,3})?$/, '--run');
     if (query.has('script')) args.push('--script', '/run/script.json');
   }
@@ -58,9 +61,11 @@
     });
   }
 
-  function fetchScript() {
-    if (!headless || !query.has('script')) return;
+  // The headless run's folder: its script, fetched before the game starts, and its dump.
+  function prepareRun() {
+    if (!headless) return;
     FS.mkdir('/run');
+    if (!query.has('script')) return;
     Module.addRunDependency('pellix-script');
     fetch(new URL(query.get('script'), location.href)).then(function (r) {
       if (!r.ok) throw new Error('HTTP ' + r.status);
@@ -72,19 +77,26 @@
     }).then(function () { Module.removeRunDependency('pellix-script'); });
   }
 
-  function firstFrame() {
-    window.Pellix.firstFrameMs = performance.now();
+  function firstFrame(ms) {
+    window.Pellix.firstFrameMs = ms;
     status.remove();
+  }
+
+  function callText(name, argument) {
+    var text = argument === undefined ? Module['_' + name]() : Module.ccall(name, 'number', ['string'], [argument]);
+    var json = Module.UTF8ToString(text);
+    Module._free(text);
+    return json;
   }
 
   var Module = window.Module = {
     canvas: document.getElementById('canvas'),
     arguments: args,
-    preRun: [mountData, fetchScript, function () { if (headless) { try { FS.mkdir('/run'); } catch (e) {} } }],
+    preRun: [mountData, prepareRun],
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     pellixPersist: persist,
-    onRuntimeInitialized: function () { requestAnimationFrame(function () { requestAnimationFrame(firstFrame); }); },
+    pellixFirstFrame: firstFrame,
   };
 
   window.Pellix = {
@@ -97,10 +109,12 @@
       if (headless) {
         try { return FS.readFile('/run/dump.json', {encoding: 'utf8'}).trim(); } catch (e) { return null; }
       }
-      var text = Module._pellix_dump();
-      var json = Module.UTF8ToString(text);
-      Module._free(text);
-      return json;
+      return callText('pellix_dump');
+    },
+    viewport: function () { return JSON.parse(callText('pellix_viewport')); },
+    aim: function (path) {
+      var aim = JSON.parse(callText('pellix_aim', String(path)));
+      return aim.problem ? {problem: aim.problem} : {x: aim.x, y: aim.y};
     },
     stored: function () {
       if (!writing) return Promise.resolve();

@@ -3,10 +3,16 @@
 // keeps the game until it is closed.
 #include "app/WindowLoop.h"
 
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "app/ScriptPlayer.h"
+#include "engine/backend/sdl/SdlGraphics.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/backend/web/WebFileSystem.h"
 #include "engine/backend/web/WebFrameLoop.h"
@@ -15,6 +21,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Json.h"
+#include "engine/ui/UiAutomation.h"
 
 namespace {
 
@@ -23,9 +31,58 @@ struct Page {
     std::unique_ptr<engine::SdlWindow> window;
     RunOptions options;
     ScriptPlayer script;
+    bool drawn = false;
 };
 
+Page* g_page = nullptr;
+
+// The page marks the first frame on the screen (its time after navigation is a goal we measure).
+EM_JS(void, pellix_mark_first_frame, (), {
+    if (Module.pellixFirstFrame) Module.pellixFirstFrame(performance.now());
+});
+
+// A point of the viewport's screen space (pixels, origin bottom-left) in the page's CSS pixels.
+engine::Vec2 ScreenToPage(engine::Vec2 screen) {
+    const engine::PixelRect view = static_cast<engine::SdlGraphics&>(g_page->window->graphics()).viewport();
+    const auto ratio = static_cast<float>(emscripten_get_device_pixel_ratio());
+    return {(static_cast<float>(view.x) + screen.x) / ratio, (static_cast<float>(view.y + view.h) - screen.y) / ratio};
+}
+
+char* Copy(const std::string& text) {
+    char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
 }  // namespace
+
+// For the page's tests: the 9:18 picture's place in CSS pixels, and where a finger would tap a
+// widget (by path or unique name), in CSS pixels, or why it cannot. JSON texts the page frees.
+extern "C" EMSCRIPTEN_KEEPALIVE char* pellix_viewport() {
+    engine::Json rect = engine::Json::Object();
+    if (g_page) {
+        const engine::PixelRect view = static_cast<engine::SdlGraphics&>(g_page->window->graphics()).viewport();
+        const engine::Vec2 topLeft = ScreenToPage({0, static_cast<float>(view.h)});
+        const engine::Vec2 bottomRight = ScreenToPage({static_cast<float>(view.w), 0});
+        rect.Set("x", topLeft.x);
+        rect.Set("y", topLeft.y);
+        rect.Set("width", bottomRight.x - topLeft.x);
+        rect.Set("height", bottomRight.y - topLeft.y);
+    }
+    return Copy(rect.Dump());
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE char* pellix_aim(const char* path) {
+    engine::Json aim = engine::Json::Object();
+    const engine::UiAutomation::Aim found = engine::UiAutomation::AimAt(path ? path : "");
+    aim.Set("problem", g_page ? found.problem : std::string("the page has not started"));
+    if (g_page && found.problem.empty()) {
+        const engine::Vec2 at = ScreenToPage(found.point);
+        aim.Set("x", at.x);
+        aim.Set("y", at.y);
+    }
+    return Copy(aim.Dump());
+}
 
 int RunWindowed(const RunOptions& options, const AppSettings& settings) {
     std::string error;
@@ -39,13 +96,17 @@ int RunWindowed(const RunOptions& options, const AppSettings& settings) {
     }
     engine::WebPage::Install();
     engine::SceneManager::LoadSceneNow(options.firstScene);
-    auto* page = new Page{std::move(window), options, ScriptPlayer(options.steps)};
+    auto* page = g_page = new Page{std::move(window), options, ScriptPlayer(options.steps)};
     engine::WebFrameLoop::Run([page](double seconds) {
         page->script.ApplyDue(engine::Time::unscaledTimeAsDouble());
         if (page->options.hostTick) page->options.hostTick();
         if (page->options.botTick) page->options.botTick();
         engine::Engine::Frame(seconds);
         engine::WebFileSystem::Persist(page->options.dataDir);
+        if (!page->drawn) {
+            page->drawn = true;
+            pellix_mark_first_frame();
+        }
         return !engine::Application::QuitRequested();
     });
 }
