@@ -77,7 +77,11 @@ void DesktopHost::AddRequests() {
     _requests["setTaskCompleteListener"] =
         none([this](const std::string& arg) { Listen(_taskCompleteListener, "setTaskCompleteListener", arg); });
     // Wallet.
-    _requests["getMoney"] = [this](const std::string&) { return Wallet::YuanText(_wallet.BalanceFen()); };
+    // A wallet that is down has no balance to tell: no answer rather than a made-up "0.00".
+    _requests["getMoney"] = [this](const std::string&) -> std::optional<std::string> {
+        if (!_wallet.IsOpen()) return std::nullopt;
+        return Wallet::YuanText(_wallet.BalanceFen());
+    };
     _requests["isHbAvailable"] = [this](const std::string&) {
         std::string why;
         return std::string(CanPay(why) ? "true" : "false");

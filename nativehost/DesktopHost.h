@@ -9,7 +9,8 @@
 //   the end, reported with MoneyCallback "change,balance,true" to the money listener: one watched
 //   video, one ledger row. A request while a video plays, or one the wallet cannot pay, is
 //   refused with its reason in the log; a video closed early pays nothing. "startBigHB" pays
-//   through its task screen (below), flag "false". "getMoney" is the balance as decimal yuan;
+//   through its task screen (below), flag "false". "getMoney" is the balance as decimal yuan
+//   (no answer while the wallet is unavailable);
 //   "isHbAvailable" is "true" only while the wallet works, the balance is below the cash-out
 //   threshold and today's credits are below the daily cap;
 // - rewarded video: "initVideo" preloads, "isCarpPlayable" is "suss" while a video is ready,

@@ -34,6 +34,7 @@ struct State {
     std::vector<Table::iterator> pending;  // entries with dirty = true, in first-change order
     bool wipePending = false;              // DeleteAll not yet committed
     bool failing = false;                  // the last commit failed (warn once per streak)
+    bool unavailable = false;              // Open found no file it could use
 
     sqlite3* db = nullptr;
     sqlite3_stmt* begin = nullptr;
@@ -301,6 +302,7 @@ bool Prefs::Open(const std::string& directory) {
         LogWarning("Prefs: ", path.string(), " unavailable (", result.reason, "); keeping prefs in memory only");
         CloseDatabase();
         S().table.clear();
+        S().unavailable = true;
         return false;
     }
     return true;
@@ -314,6 +316,7 @@ void Prefs::Close() {
     s.pending.clear();
     s.wipePending = false;
     s.failing = false;
+    s.unavailable = false;
 }
 
 int Prefs::GetInt(const std::string& key, int def) { return Read(key, def); }
@@ -363,5 +366,7 @@ void Prefs::Commit() {
 }
 
 void Prefs::Save() { Commit(); }
+
+bool Prefs::Saving() { return !S().unavailable && !S().failing; }
 
 }  // namespace engine

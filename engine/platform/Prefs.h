@@ -49,6 +49,11 @@ public:
     static void Commit();
     // An explicit save: the same as Commit.
     static void Save();
+
+    // False while nothing reaches the disk: Open found no file it could use, or the last Commit
+    // could not write (a read-only or full disk); true again after a Commit that wrote. A store
+    // that was never opened (memory only by choice) counts as saving.
+    static bool Saving();
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 #include "game/gameflow/BallItemControl.h"
 #include "game/gameflow/GameDate.h"
 #include "game/gameflow/GameFieldManager.h"
+#include "game/gameflow/StorageNotice.h"
 #include "game/gameflow/ItemRoot.h"
 #include "game/gameflow/ItemSpawner.h"
 #include "game/gameflow/MoneyText.h"
@@ -50,8 +51,15 @@ void GameManager::Start() {
     if (BrevantUtility::isAd) {
         userId = BrevantUtility::GetMessageToAnroid("getUid");
         const std::string money = BrevantUtility::GetMessageToAnroid("getMoney");
-        if (const std::optional<float> balance = MoneyText::TryParse(money)) bonusAmount = *balance;
-        else engine::LogWarning("GameManager: the host's \"getMoney\" answer is not a number; the balance stays ", bonusAmount);
+        if (const std::optional<float> balance = MoneyText::TryParse(money)) {
+            bonusAmount = *balance;
+        } else {
+            // No balance: the host's wallet is unavailable. The player is told, and sees no
+            // made-up "0.00", until a balance message brings a real one.
+            engine::LogWarning("GameManager: the host's \"getMoney\" answer \"", money, "\" is no balance; the wallet is unavailable");
+            walletAvailable = false;
+            if (StorageNotice* notice = StorageNotice::instance.Get()) notice->Tell(StorageNotice::WALLET_DOWN);
+        }
         BrevantUtility::SendMessageToAnroid("setMoneyChangedListener", gameObject()->name());
     }
     BrevantUtility::SendMessageToAnroid("openGame");
@@ -64,7 +72,7 @@ void GameManager::Start() {
     ValidateCriteria();
     lineCanShow = true;
     if (GamePanel* hud = GamePanel::instance.Get()) {
-        if (hud->moneyTxt) hud->moneyTxt->text = ToolsMath::FloatText(bonusAmount);
+        if (hud->moneyTxt) hud->moneyTxt->text = walletAvailable ? ToolsMath::FloatText(bonusAmount) : NO_BALANCE_TEXT;
         if (hud->w_UserId) hud->w_UserId->text = "ID:" + userId;
     }
     StartCoroutine(LoadAcive());
@@ -181,6 +189,7 @@ void GameManager::MoneyCallback(const std::string& curtotal) {
     }
     changeMoney = change->changeMoney;
     bonusAmount = change->bonusAmount;
+    walletAvailable = true;
     GamePanel* hud = GamePanel::instance.Get();
     oldMoney = hud && hud->moneyTxt ? MoneyText::Parse(hud->moneyTxt->text) : 0;
     curremtMony = bonusAmount;

@@ -62,6 +62,10 @@ public:
     // What the host told at start.
     std::string userId;
     float bonusAmount = 0;
+    // False while the host gives no balance (its wallet is unavailable): the HUD shows
+    // NO_BALANCE_TEXT instead of an amount.
+    bool walletAvailable = true;
+    static constexpr const char* NO_BALANCE_TEXT = "--";
 
     // Money display.
     static constexpr float CASH_OUT_THRESHOLD = 100;  // yuan

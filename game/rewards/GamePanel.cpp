@@ -220,7 +220,8 @@ void GamePanel::OnWithdrawalClick() {
     // The host's balance: the chip may still be waiting for an amount on its way to it.
     if (w_MoneyTxt)
         if (const GameManager* manager = GameManager::Instance())
-            w_MoneyTxt->text = MoneyText::TwoDecimals(manager->bonusAmount);
+            w_MoneyTxt->text = manager->walletAvailable ? MoneyText::TwoDecimals(manager->bonusAmount)
+                                                        : GameManager::NO_BALANCE_TEXT;
     if (::WithdrawalPanel_Fake* panel = WithdrawalPanel_Fake) panel->SetActive(true);
 }
 

@@ -18,6 +18,7 @@
 #include "game/gameflow/InputController.h"
 #include "game/gameflow/InputListener.h"
 #include "game/gameflow/ItemSpawner.h"
+#include "game/gameflow/StorageNotice.h"
 #include "game/host/WebGetJson.h"
 #include "game/rewards/ScreenControll.h"
 #include "game/scenes/BallTemplates.h"
@@ -174,6 +175,7 @@ void BuildGameScene() {
     field->ballLockSpawnPoint = Node("BallLockSpawnPoint", kLockPoint)->transform();
 
     manager->isAD_Main = AppSettings::Current().hostPresent();
+    manager->gameObject()->AddComponent<StorageNotice>();
     manager->dataBase.ballData = Kinds();
     manager->middlePos = Node("MiddlePos", kMiddle)->transform();
     manager->lockPos = Node("LockPos", kLockPoint)->transform();

@@ -275,7 +275,7 @@ TEST_F(DesktopHostTest, CreditsStopAtTheCashOutThreshold) {
     EXPECT_EQ(Request("getMoney"), "100.00");
 }
 
-TEST_F(DesktopHostTest, AWalletThatCannotBeOpenedPaysNothingAndReportsZero) {
+TEST_F(DesktopHostTest, AWalletThatCannotBeOpenedPaysNothingAndHasNoBalance) {
     const auto blocker = dir.path() / "not-a-folder";
     std::ofstream(blocker) << "a file where the data folder should be";
     DesktopHost::Options options = DefaultOptions();
@@ -283,7 +283,7 @@ TEST_F(DesktopHostTest, AWalletThatCannotBeOpenedPaysNothingAndReportsZero) {
     StartHost(options);
     RegisterListeners();
 
-    EXPECT_EQ(Request("getMoney"), "0.00");
+    EXPECT_FALSE(Request("getMoney").has_value()) << "no made-up 0.00";
     EXPECT_EQ(Request("isHbAvailable"), "false");
     Paid("getHB");
     Request("startHBVideo", "true");
@@ -312,7 +312,7 @@ TEST_F(DesktopHostTest, ALedgerWhoseRowsDoNotAddUpIsLeftAloneAndPaysNothing) {
     gameManager->received.clear();
     StartHost(DefaultOptions());
     RegisterListeners();
-    EXPECT_EQ(Request("getMoney"), "0.00");
+    EXPECT_FALSE(Request("getMoney").has_value());
     EXPECT_EQ(Request("isHbAvailable"), "false");
     Paid("getHB");
     EXPECT_TRUE(MoneyCallbacks().empty());

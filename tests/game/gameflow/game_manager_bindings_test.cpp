@@ -53,7 +53,7 @@ TEST_F(GameManagerBindingsTest, ShowHandShowsTheHandHint) {
 // The toast timer, the money flight and the compensation envelope's timer all stop: what they
 // would have hidden stays up.
 TEST_F(GameManagerBindingsTest, StopIenmStopsEveryRoutineOfTheManager) {
-    UseScriptedHost(R"({"isHbAvailable":"true"})");
+    UseScriptedHost(R"({"isHbAvailable":"true","getMoney":"0"})");
     StartGame();
     advance(1.1);
     manager()->ShowTip("广告加载失败，请重试！");

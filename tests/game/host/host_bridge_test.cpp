@@ -55,12 +55,14 @@ TEST_F(HostBridgeTest, WithoutAHostOnlyTheOpeningIsSentAndNothingIsAsked) {
     EXPECT_EQ(hud()->moneyTxt->text, "0");
 }
 
-TEST_F(HostBridgeTest, AMoneyAnswerThatIsNoNumberCountsAsNothing) {
+// No balance is no "0": the wallet counts as unavailable and the HUD says it does not know.
+TEST_F(HostBridgeTest, AMoneyAnswerThatIsNoNumberShowsNoBalance) {
     UseScriptedHost(R"({"getUid":"7","getMoney":"lots"})");
     StartGame();
     Frame();
     EXPECT_EQ(manager()->bonusAmount, 0.f);
-    EXPECT_EQ(hud()->moneyTxt->text, "0");
+    EXPECT_FALSE(manager()->walletAvailable);
+    EXPECT_EQ(hud()->moneyTxt->text, GameManager::NO_BALANCE_TEXT);
 }
 
 TEST_F(HostBridgeTest, VibrationGoesOutOnlyWithTheHostAndTheSwitchAllowingIt) {

@@ -151,10 +151,10 @@ TEST_F(MoneyFlowTest, AMalformedBalanceMessageIsIgnoredWithAWarning) {
     EXPECT_EQ(Balance(), "12");
 }
 
-TEST_F(MoneyFlowTest, ABalanceAnswerThatIsNoNumberLeavesZeroAndSaysSo) {
+TEST_F(MoneyFlowTest, ABalanceAnswerThatIsNoNumberShowsNoBalanceAndSaysSo) {
     StartWithBalance("lots");
     EXPECT_FLOAT_EQ(manager()->bonusAmount, 0.f);
-    EXPECT_EQ(Balance(), "0");
+    EXPECT_EQ(Balance(), GameManager::NO_BALANCE_TEXT);
     EXPECT_EQ(Mentioning("getMoney"), 1);
 }
 
