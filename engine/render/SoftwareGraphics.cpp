@@ -50,7 +50,7 @@ struct Tint {
 
 // Channels of 0..255 as floats, rounded and packed.
 uint32_t PackChannels(float r, float g, float b, float a) {
-    auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v + 0.5f, 0.f, 255.f)); };
+    auto byte = [](float v) { return v > 0 ? v < 254.5f ? static_cast<uint32_t>(v + 0.5f) : 255u : 0u; };
     return byte(r) | byte(g) << 8 | byte(b) << 16 | byte(a) << 24;
 }
 
@@ -160,6 +160,10 @@ struct Shading {
     uint32_t flat = 0;    // the colour, when they do not
 };
 
+// A texel coordinate as an index in 0..last; a degenerate triangle's huge or undefined values
+// end up at an edge of the texture.
+int TexelIndex(float t, int last) { return t > 0 ? t < static_cast<float>(last) ? static_cast<int>(t) : last : 0; }
+
 // The colours a span of a triangle puts over the picture, pixel by pixel, into `out`.
 void SpanColours(uint32_t* out, int start, int end, float cy, const Shading& s) {
     const float cx = static_cast<float>(start) + 0.5f;
@@ -169,8 +173,7 @@ void SpanColours(uint32_t* out, int start, int end, float cy, const Shading& s) 
         const int w = texture.width - 1, h = texture.height - 1;
         float u = s.u.At(cx, cy), v = s.v.At(cx, cy);
         for (int x = 0; x < n; ++x, u += s.u.dx, v += s.v.dx)
-            out[x] = texture.pixels[static_cast<size_t>(std::clamp(static_cast<int>(v), 0, h)) * texture.width +
-                                    std::clamp(static_cast<int>(u), 0, w)];
+            out[x] = texture.pixels[static_cast<size_t>(TexelIndex(v, h)) * texture.width + TexelIndex(u, w)];
     }
     if (!s.shaded) {
         if (s.texture && !Tint(s.flat).white()) TintRow(out, n, Tint(s.flat));
@@ -317,8 +320,8 @@ void SoftwareGraphics::FillTriangle(const Vertex& v0, const Vertex& v1, const Ve
 
     const float top = std::min({v0.position.y, v1.position.y, v2.position.y});
     const float bottom = std::max({v0.position.y, v1.position.y, v2.position.y});
-    const int rowStart = std::max(_clip.y, static_cast<int>(std::max(std::floor(top), -1.f)));
-    const int rowEnd = std::min(_clip.y + _clip.h, static_cast<int>(std::min(std::ceil(bottom), 1e8f)) + 1);
+    const int rowStart = std::max(_clip.y, static_cast<int>(std::clamp(std::floor(top), -1.f, 1e8f)));
+    const int rowEnd = std::min(_clip.y + _clip.h, static_cast<int>(std::clamp(std::ceil(bottom), -1.f, 1e8f)) + 1);
     const int left = _clip.x, right = _clip.x + _clip.w;
     // Where each edge crosses a row: x = -(b·y + c) / a, with the division done once. The two
     // triangles of a shared edge have a, b and c of opposite signs, so they still meet exactly.

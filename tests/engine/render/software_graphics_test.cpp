@@ -107,3 +107,23 @@ TEST(SoftwareGraphics, BlendingIsExactAtBothEndsAndTheClipHolds) {
     EXPECT_EQ(At(g, 15, 16), 0xFF400000u) << "outside the clip";
     EXPECT_EQ(At(g, 24, 23), 0xFF400000u);
 }
+
+// Bad geometry from a caller draws what lies on the picture, or nothing, and never reads or
+// writes outside it: far-off, flat, sliver and not-a-number corners, out-of-range texture coordinates.
+TEST(SoftwareGraphics, WildTrianglesStayInsideThePicture) {
+    SoftwareGraphics g(32, 32);
+    g.Clear(kBackground);
+    const TextureId texture = g.CreateTexture(Checker());
+    const Color red{1, 0, 0, 1};
+    const float nan = std::nanf("");
+    const std::vector<Vertex> wild{
+        V(-1e30f, -1e30f, red), V(1e30f, -1e30f, red), V(0, 1e30f, red),               // covers everything
+        V(5, 5, red), V(5, 5, red), V(9, 9, red),                                      // flat
+        V(0, 0, red, -5, 7), V(32, 0.001f, red, 1e9f, -3), V(0, 0.002f, red, 2, 2),    // sliver
+        V(nan, 3, red), V(4, 4, red), V(8, 1, red),                                    // not a number
+    };
+    g.DrawGeometry(0, wild.data(), 6, nullptr, 0);
+    g.DrawGeometry(texture, wild.data() + 6, 6, nullptr, 0);
+    EXPECT_EQ(At(g, 0, 0), 0xFF0000FFu);
+    EXPECT_EQ(At(g, 31, 31), 0xFF0000FFu);
+}
