@@ -21,6 +21,7 @@
 #include "game/balls/PictureCollider.h"
 #include "game/balls/WinEffect.h"
 #include "game/foundation/Yielders.h"
+#include "game/gameflow/BallItemControl.h"
 #include "game/gameflow/GameDate.h"
 #include "game/gameflow/GameFieldManager.h"
 #include "game/gameflow/GameManager.h"
@@ -118,6 +119,7 @@ void Ball::SetDefaultState() {
     SwitchPhysics(true);
     _matchedBall = nullptr;
     _reachesTarget = false;
+    _mergedCriteria = 0;
     SetData(nullptr);
     SetLineRendererActive(false);
 }
@@ -220,7 +222,7 @@ void Ball::Match(Ball* other) {
 void Ball::MatchBalls(Ball* other) {
     if (IsInvalidMatch(other)) return;
     Match(other);
-    if (NextKindReachesTarget()) ReachTarget(other);
+    SaveMergeStart(other, other->transform()->position());
     MergeRewards();
     MoveTowardsOther(other, false);
 }
@@ -228,7 +230,7 @@ void Ball::MatchBalls(Ball* other) {
 void Ball::MatchBalls2(Ball* other) {
     if (!Record() || !other->Record()) return;
     Match(other);
-    if (NextKindReachesTarget()) ReachTarget(other);
+    SaveMergeStart(other, transform()->position());
     MergeRewards();
     MoveTowardsOther(other, true);
     if (GamePanel* hud = GamePanel::instance.Get()) hud->isPropball = false;
@@ -237,6 +239,9 @@ void Ball::MatchBalls2(Ball* other) {
 void Ball::MatchBalls3(Ball* other) {
     if (IsInvalidMatch(other)) return;
     Match(other);
+    // Neither ball comes back after a kill: a restored ball carries no red envelope and would merge
+    // and score as a plain one.
+    if (BallItemControl* field = BallItemControl::instance.Get()) field->WriteField();
     BrevantUtility::SendShakeEvent(kMergeShake);
     if (GamePanel* hud = GamePanel::instance.Get()) hud->isPropball = false;
     HBMoveTowardsOther(other, false);
@@ -258,6 +263,24 @@ void Ball::ReachTarget(Ball* other) {
     if (other) other->_reachesTarget = true;
     if (GameManager* manager = GameManager::Instance()) manager->SaveReachedTarget();
 }
+
+void Ball::SaveMergeStart(Ball* other, Vec3 landing) {
+    BallMatchableData next = *Record();
+    next.UpdateData();
+    _mergedCriteria = next.criteria;
+    _mergedPosition = landing;
+    if (NextKindReachesTarget()) ReachTarget(other);  // saves the field too
+    else if (BallItemControl* field = BallItemControl::instance.Get()) field->WriteField();
+}
+
+bool Ball::SavedInField() const {
+    if (!Record() || _reachesTarget) return false;
+    return !Record()->IsMatched() || IsMergeSurvivor();
+}
+
+uint32_t Ball::SavedCriteria() const { return IsMergeSurvivor() ? _mergedCriteria : Record()->criteria; }
+
+Vec3 Ball::SavedPosition() const { return IsMergeSurvivor() ? _mergedPosition : transform()->position(); }
 
 void Ball::MergeRewards() {
     GameDate* date = GameDate::instance.Get();
@@ -401,6 +424,7 @@ void Ball::PushMatchedBallBackToPool() {
 void Ball::ResetBallState() {
     if (Record()) Record()->SetIsMatched(false);
     _matchedBall = nullptr;
+    _mergedCriteria = 0;
 }
 
 void Ball::ChangeScale() {

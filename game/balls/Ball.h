@@ -95,12 +95,22 @@ public:
     // This ball is one of the two of a merge that makes the target: the field is saved without
     // it from the merge's start, so a restart never plays that merge again.
     bool ReachesTarget() const { return _reachesTarget; }
+    // How the field save writes this ball while a merge runs, so that the field stored with a
+    // merge's score never holds the two balls that made it: a ball the merge takes away (the
+    // partner, both of a red-envelope pair, both of a merge that makes the target) is not
+    // written; the survivor is written as its next kind where it lands.
+    bool IsMergeSurvivor() const { return _mergedCriteria != 0 && !_reachesTarget; }
+    bool SavedInField() const;
+    uint32_t SavedCriteria() const;
+    engine::Vec3 SavedPosition() const;
 
 private:
     bool IsInvalidMatch(const Ball* other) const;
     // Whether the survivor's next kind is the target, told before the merge's move starts.
     bool NextKindReachesTarget() const;
     void ReachTarget(Ball* other);
+    // The merge has started and scores in this frame: its outcome is saved in the same frame.
+    void SaveMergeStart(Ball* other, engine::Vec3 landing);
     void Match(Ball* other);
     void MergeRewards();
     void ColourAimLine(Ball* held) const;
@@ -114,6 +124,8 @@ private:
 
     engine::Ref<Ball> _matchedBall;
     bool _reachesTarget = false;
+    uint32_t _mergedCriteria = 0;   // the kind a running merge makes of this ball; 0 when none
+    engine::Vec3 _mergedPosition;  // where this ball lies when that merge ends
     std::string _initialName;
     engine::EventToken _pressToken = 0, _releaseToken = 0;
 };

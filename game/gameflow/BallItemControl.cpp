@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Prefs.h"
 #include "game/balls/Ball.h"
+#include "game/balls/BallMatchableData.h"
 #include "game/gameflow/ItemRoot.h"
 
 namespace {
@@ -16,22 +17,30 @@ void BallItemControl::Awake() { instance = this; }
 void BallItemControl::WriteField() {
     ballItems.clear();
     ItemRoot root;
-    // The last child is the held ball; it is stored apart as "NewBall".
-    const int saved = transform()->childCount() - 1;
-    for (int n = 0; n < saved; ++n) {
+    const int last = transform()->childCount() - 1;
+    for (int n = 0; n <= last; ++n) {
         Ball* ball = transform()->GetChild(n)->gameObject()->GetComponent<Ball>();
-        if (!ball || !ball->Data() || ball->ReachesTarget()) continue;
+        if (!ball || !ball->SavedInField()) continue;
+        // The last child is the held ball, stored apart as "NewBall"; once dropped it may already
+        // be in a merge, whose outcome belongs to the field.
+        if (n == last && !ball->IsMergeSurvivor()) continue;
         ballItems.emplace_back(ball);
-        const engine::Vec3 p = ball->transform()->position();
-        root.itemPos.push_back({static_cast<int32_t>(ball->Data()->Criteria()), ball->IsHbBall(), p.x, p.y, p.z});
+        const engine::Vec3 p = ball->SavedPosition();
+        root.itemPos.push_back({static_cast<int32_t>(ball->SavedCriteria()), ball->IsHbBall(), p.x, p.y, p.z});
     }
     engine::Prefs::SetString("ItemRoot", root.ToJson());
+}
+
+// A ball in a running merge stays as the merge holds it (frozen, or flying out of the physics).
+bool BallItemControl::IsSettled(const Ball* ball) {
+    return ball && ball->Record() && !ball->Record()->IsMatched();
 }
 
 void BallItemControl::SetValueJson() {
     WriteField();
     for (const engine::Ref<Ball>& ref : ballItems) {
         Ball* ball = ref.Get();
+        if (!IsSettled(ball)) continue;
         ball->SwitchPhysics(true);
         engine::Rigidbody2D* body = ball->collisionHandler->myBody;
         body->SetBodyType(engine::RigidbodyType2D::Dynamic);
@@ -44,7 +53,7 @@ void BallItemControl::SetValueJson() {
 void BallItemControl::SetBallCollder() {
     for (const engine::Ref<Ball>& ref : ballItems) {
         Ball* ball = ref.Get();
-        if (!ball) continue;
+        if (!IsSettled(ball)) continue;
         ball->collisionHandler->isCollistion = false;
         engine::Rigidbody2D* body = ball->collisionHandler->myBody;
         body->SetBodyType(engine::RigidbodyType2D::Dynamic);

@@ -1,7 +1,9 @@
 #pragma once
 // BallItemControl: the field save. It sits on the node that holds the playing balls (the
 // spawner's parent, newest ball last) and writes every ball but the held one to "ItemRoot".
-// The two balls of a merge that makes the target are never written: that merge is saved as done.
+// A running merge is written as done, since its score is stored at its start (when the field is
+// written too): the survivor as its next kind where it lands, the ball it takes away not at all,
+// and neither ball of a merge that makes the target.
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
@@ -19,10 +21,14 @@ public:
 
     void Awake() override;
 
-    // Saves the field and lets the saved balls fall and merge again.
+    // Saves the field and lets the saved balls fall and merge again; balls in a running merge are
+    // left as they are.
     void SetValueJson();
     // Only writes the field, touching no ball.
     void WriteField();
     // Settles the balls of the last save: no bounce vibration, a softer fall.
     void SetBallCollder();
+
+private:
+    static bool IsSettled(const Ball* ball);
 };

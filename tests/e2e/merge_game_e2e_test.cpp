@@ -48,6 +48,51 @@ PellixRun Play(const std::string& dir, const std::string& script, double seconds
                      dir + "/script.json", "--run", std::to_string(seconds)});
 }
 
+// One killed run and the restart after it, on a folder of its own.
+struct KillTrial {
+    std::string dir;
+    PellixRun killedRun, restartRun;
+};
+
+// For each moment: a run from the stored field, dumped ("killed") and killed at that moment
+// (after `before`, script steps of its own), then a restart dumped at 0.05 s ("restart") and at
+// `later` s ("later"). Four trials at a time.
+std::vector<KillTrial> KillAndRestart(const std::string& name, const std::string& field, const std::vector<double>& moments,
+                                      const std::string& before = "", double later = 0.3) {
+    std::vector<KillTrial> trials(moments.size());
+    for (size_t n = 0; n < moments.size(); ++n) {
+        trials[n].dir = E2E::TempDir(name + "_" + std::to_string(n + 1));
+        Store(trials[n].dir, "ItemRoot", field);
+    }
+    const auto play = [&](KillTrial& trial, double at) {
+        const std::string moment = std::to_string(at);
+        trial.killedRun = Play(trial.dir, "[" + before + R"({"at":)" + moment + R"(,"dump":")" + Dump(trial.dir, "killed") +
+                                              R"("},{"at":)" + moment + R"(,"kill":true}])", at + 3);
+        trial.restartRun = Play(trial.dir, R"([{"at":0.05,"dump":")" + Dump(trial.dir, "restart") + R"("},
+            {"at":)" + std::to_string(later) + R"(,"dump":")" + Dump(trial.dir, "later") + R"("}])", later + 0.1);
+    };
+    constexpr size_t kAtOnce = 4;
+    for (size_t first = 0; first < moments.size(); first += kAtOnce) {
+        std::vector<std::future<void>> running;
+        for (size_t n = first; n < std::min(moments.size(), first + kAtOnce); ++n)
+            running.push_back(std::async(std::launch::async, play, std::ref(trials[n]), moments[n]));
+        for (auto& r : running) r.get();
+    }
+    return trials;
+}
+
+std::vector<double> Tenths(int from, int to) {
+    std::vector<double> moments;
+    for (int n = from; n <= to; ++n) moments.push_back(n / 10.0);
+    return moments;
+}
+
+int CountOf(const Json& balls, int criteria) {
+    int n = 0;
+    for (size_t i = 0; i < balls.Size(); ++i) n += balls.At(i).GetInt("criteria") == criteria;
+    return n;
+}
+
 }  // namespace
 
 TEST(MergeGameE2E, AFreshGameHoldsAnEightDropsItAndHoldsTheNextBall) {
@@ -199,35 +244,12 @@ TEST(MergeGameE2E, MakingTheTargetPlaysTheVictoryAndRaisesTheTarget) {
 TEST(MergeGameE2E, AKillAtAnyMomentOfAVictoryNeverPlaysOrScoresItTwice) {
     // The upper 128 falls onto the lower one: the merge starts at about 0.65 s, the victory panel
     // opens 3.5 s later and the field is saved again 2 s after that.
-    const std::string field = Field({{128, 0.f, -3.8f}, {128, 0.1f, -0.5f}});
-    constexpr int kTenths = 70;
-    struct Trial {
-        std::string dir;
-        PellixRun killedRun, restartRun;
-    };
-    std::vector<Trial> trials(kTenths);
-    for (int n = 0; n < kTenths; ++n) {
-        trials[n].dir = E2E::TempDir("victory_kill_" + std::to_string(n + 1));
-        Store(trials[n].dir, "ItemRoot", field);
-    }
-    // Each trial is a killed run and the restart after it, on a folder of its own; a few at once.
-    const auto play = [](Trial& trial, double at) {
-        trial.killedRun = Play(trial.dir, R"([{"at":)" + std::to_string(at) + R"(,"dump":")" + Dump(trial.dir, "killed") +
-                                              R"("},{"at":)" + std::to_string(at) + R"(,"kill":true}])", 10);
-        trial.restartRun = Play(trial.dir, R"([{"at":0.05,"dump":")" + Dump(trial.dir, "restart") + R"("},
-            {"at":6.5,"dump":")" + Dump(trial.dir, "later") + R"("}])", 6.6);
-    };
-    constexpr int kAtOnce = 4;
-    for (int first = 0; first < kTenths; first += kAtOnce) {
-        std::vector<std::future<void>> running;
-        for (int n = first; n < std::min(kTenths, first + kAtOnce); ++n)
-            running.push_back(std::async(std::launch::async, play, std::ref(trials[n]), (n + 1) / 10.0));
-        for (auto& r : running) r.get();
-    }
+    const std::vector<KillTrial> trials =
+        KillAndRestart("victory_kill", Field({{128, 0.f, -3.8f}, {128, 0.1f, -0.5f}}), Tenths(1, 70), "", 6.5);
 
     int killedBefore = 0, killedDuring = 0;
-    for (int n = 0; n < kTenths; ++n) {
-        const Trial& trial = trials[n];
+    for (size_t n = 0; n < trials.size(); ++n) {
+        const KillTrial& trial = trials[n];
         SCOPED_TRACE("killed at " + std::to_string((n + 1) / 10.0) + " s");
         // Seen through the shell that runs it, a killed pellix ends with 128 + SIGKILL.
         ASSERT_TRUE(trial.killedRun.exitCode == -1 || trial.killedRun.exitCode == 128 + SIGKILL)
@@ -255,6 +277,55 @@ TEST(MergeGameE2E, AKillAtAnyMomentOfAVictoryNeverPlaysOrScoresItTwice) {
     }
     EXPECT_GE(killedBefore, 5) << "kills before the merge";
     EXPECT_GE(killedDuring, 60) << "kills during the merge, the victory and the save after it";
+}
+
+// A run killed at any moment of an ordinary merge starts again with that merge either still to
+// come or done, its score counted once and its ball kept: the field is saved with the merge done
+// in the frame its score is stored.
+TEST(MergeGameE2E, AKillAtAnyMomentOfAMergeScoresItOnceAndKeepsItsBall) {
+    struct Case {
+        const char* name;
+        std::string field, before;  // the stored field, the script's steps before the kill
+        std::vector<double> moments;
+        double later;        // when the restart is looked at
+        bool restartMerges;  // a merge still to come at the kill is made by the restart by then
+        int made;            // the merge's ball
+        int minBefore;       // kills before the merge, at least
+    };
+    const Case cases[] = {
+        // Two stored 16s, the upper falling onto the lower at about 0.6 s; no save follows.
+        {"stored", Field({{16, 0.f, -3.8f}, {16, 0.1f, -0.5f}}), "", Tenths(3, 12), 1.5, true, 32, 2},
+        // The held 8 dropped onto an 8 on the floor at 1.3 s; the next ball comes at 2.3 s and
+        // the field's own save a second later.
+        {"dropped", Field({{8, 0.f, -3.9f}}), R"({"at":1.2,"press":[540,700]},{"at":1.3,"release":true},)",
+         Tenths(14, 35), 0.3, false, 16, 5},
+    };
+    for (const Case& c : cases) {
+        const std::vector<KillTrial> trials = KillAndRestart(std::string("merge_kill_") + c.name, c.field, c.moments, c.before, c.later);
+        int killedBefore = 0, killedDuring = 0;
+        for (size_t n = 0; n < trials.size(); ++n) {
+            const KillTrial& trial = trials[n];
+            SCOPED_TRACE(std::string(c.name) + ", killed at " + std::to_string(c.moments[n]) + " s");
+            ASSERT_TRUE(trial.killedRun.exitCode == -1 || trial.killedRun.exitCode == 128 + SIGKILL)
+                << "not killed: " << trial.killedRun.output;
+            ASSERT_EQ(trial.restartRun.exitCode, 0) << trial.restartRun.output;
+            const bool merged = E2E::ReadDump(Dump(trial.dir, "killed")).GetInt("score") == 10;
+            (merged ? killedDuring : killedBefore) += 1;
+            const Json later = E2E::ReadDump(Dump(trial.dir, "later"));
+            const Json balls = later.Get("balls");
+            EXPECT_EQ(E2E::ReadDump(Dump(trial.dir, "restart")).GetInt("score"), merged ? 10 : 0);
+            const bool done = merged || c.restartMerges;
+            ASSERT_TRUE(later.Get("heldBall").IsObject());
+            EXPECT_EQ(balls.Size(), 2u) << "the held ball and one on the field: " << balls.Dump();
+            EXPECT_EQ(CountOf(balls, c.made), done ? 1 : 0) << "the merge's ball kept: " << balls.Dump();
+            EXPECT_EQ(later.GetInt("score"), done ? 10 : 0) << "scored once";
+            EXPECT_EQ(later.GetInt("highestScore"), later.GetInt("score"));
+            if (!done) EXPECT_EQ(later.Get("heldBall").GetInt("criteria"), 8) << "the drop still to come";
+            if (HasFailure()) return;
+        }
+        EXPECT_GE(killedBefore, c.minBefore) << c.name << ": kills before the merge";
+        EXPECT_GE(killedDuring, 6) << c.name << ": kills during the merge and after it";
+    }
 }
 
 TEST(MergeGameE2E, BadInputIsOneLineAndExitCodeTwo) {
