@@ -102,9 +102,12 @@ engine::Routine GamePanel::OpenPressed() {
     SetCanPressed(true);
 }
 
-// A panel of the game still up keeps input closed: it opens input itself when it closes.
+// A panel of the game still up keeps input closed: it opens input itself when it closes. So does
+// the time between a drop and the next ball (no ball waits at the drop point): the spawner opens
+// input when that ball comes, and a release before it would act on the ball still falling.
 void GamePanel::onLevelClose(const std::string&) {
-    if (!AnyPanelShown()) SetCanPressed(true);
+    const GameManager* manager = GameManager::Instance();
+    if (!AnyPanelShown() && manager && manager->lineCanShow) SetCanPressed(true);
 }
 
 bool GamePanel::AnyPanelShown() const {

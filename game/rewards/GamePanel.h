@@ -92,7 +92,7 @@ public:
     void OpenOnPressed();
     engine::Routine OpenPressed();
     // The host closed a screen of its own over the game (the argument is ignored): input opens
-    // again, unless a panel of the game is still up.
+    // again, unless a panel of the game is still up or the next ball is still to come.
     void onLevelClose(const std::string& str);
     // A pop-up panel of the game, the settings panel or a window is up.
     bool AnyPanelShown() const;

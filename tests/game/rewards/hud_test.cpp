@@ -231,6 +231,24 @@ TEST_F(HudTest, TheHostsScreenClosingLeavesInputClosedUnderAPanelOfTheGame) {
     }
 }
 
+// Between a drop and the next ball the host's screen closing leaves input closed: a release then
+// would act on the ball still falling. The next ball opens it.
+TEST_F(HudTest, TheHostsScreenClosingBeforeTheNextBallLeavesInputToThatBall) {
+    UseScriptedHost();
+    Play();
+    Ball* dropped = HeldBall();
+    tap(ReferencePixel(dropped->transform()->position()));
+    advance(0.3);
+    ASSERT_FALSE(manager()->canPressed) << "dropped";
+    Deliver("GamePanel", "onLevelClose", "");
+    EXPECT_FALSE(manager()->canPressed);
+    advance(0.8);
+    ASSERT_NE(HeldBall(), dropped) << "the next ball";
+    EXPECT_TRUE(manager()->canPressed);
+    Deliver("GamePanel", "onLevelClose", "");
+    EXPECT_TRUE(manager()->canPressed) << "with a ball held it changes nothing";
+}
+
 TEST_F(HudTest, TheBubbleEnvelopeFloatsUpEveryIntervalWhileTheHostCanPay) {
     UseRemoteConfig(R"({"config":0,"adicon":5,"redpackball":0,"levelInterval":20})");
     UseScriptedHost(R"({"isHbAvailable":"true"})");
