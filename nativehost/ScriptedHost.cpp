@@ -22,7 +22,9 @@ bool ScriptedHost::Load(const std::string& jsonText, std::string& error) {
             entry.answer = value.AsString();
         } else if (value.IsObject() && value.Get("method").IsString() && value.Get("arg").IsString() &&
                    (!value.Has("after") || value.Get("after").IsNumber()) &&
-                   (!value.Has("answer") || value.Get("answer").IsString())) {
+                   (!value.Has("answer") || value.Get("answer").IsString()) &&
+                   (!value.Has("object") || (value.Get("object").IsString() && !value.GetString("object").empty()))) {
+            entry.object = value.GetString("object");
             entry.method = value.GetString("method");
             entry.arg = value.GetString("arg");
             entry.after = value.GetNumber("after", 0);
@@ -32,7 +34,7 @@ bool ScriptedHost::Load(const std::string& jsonText, std::string& error) {
                 return false;
             }
         } else {
-            error = "\"" + name + "\" must be a text or {\"method\", \"arg\", \"after\"}";
+            error = "\"" + name + "\" must be a text or {\"method\", \"arg\", \"after\", \"object\"}";
             return false;
         }
         entries[name] = std::move(entry);
@@ -45,7 +47,9 @@ std::optional<std::string> ScriptedHost::Call(const std::string& method, const s
     auto it = _entries.find(method);
     if (it == _entries.end()) return std::nullopt;
     const Callback& entry = it->second;
-    if (!entry.method.empty() && arg && !arg->empty())
+    if (!entry.method.empty() && !entry.object.empty())
+        _due.push_back({_now + entry.after, entry.object, entry.method, entry.arg});
+    else if (!entry.method.empty() && arg && !arg->empty())
         _due.push_back({_now + entry.after, *arg, entry.method, entry.arg});
     return entry.answer;
 }

@@ -2,8 +2,9 @@
 // ScriptedHost: a stand-in native host for tests and automation. It answers each request from a
 // JSON object of answers by request name ("isCarpPlayable": "suss") and, for a request whose
 // entry is an object, sends a callback to the object named in the request's argument after a
-// delay of game time ("showVideo": {"method": "VideoCallback", "arg": "suss", "after": 0.5}).
-// Requests without an entry answer nothing.
+// delay of game time ("showVideo": {"method": "VideoCallback", "arg": "suss", "after": 0.5}), or
+// to a fixed listener named by "object" (the balance changes of "getHB" go to "GameManager",
+// whatever the request's argument). Requests without an entry answer nothing.
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,7 +27,7 @@ public:
 private:
     struct Callback {
         std::optional<std::string> answer;
-        std::string method, arg;
+        std::string object, method, arg;  // an empty object: the one the request names
         double after = 0;
     };
     struct Due {

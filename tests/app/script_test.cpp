@@ -78,10 +78,16 @@ TEST(CommandLineTest, OptionsAndErrors) {
 TEST(ScriptedHostTest, AnswersAndDelayedCallbacks) {
     nativehost::ScriptedHost host;
     std::string error;
-    ASSERT_TRUE(host.Load(R"({"isCarpPlayable":"suss","showVideo":{"method":"VideoCallback","arg":"suss","after":0.5}})", error));
+    ASSERT_TRUE(host.Load(R"({"isCarpPlayable":"suss","showVideo":{"method":"VideoCallback","arg":"suss","after":0.5},
+        "getHB":{"object":"GameManager","method":"MoneyCallback","arg":"0.3,0.3,false","after":0.5},
+        "startHBVideo":{"object":"GameManager","method":"MoneyCallback","arg":"0.5,0.8,true","after":0.5}})",
+                          error));
     EXPECT_EQ(host.Call("isCarpPlayable", std::nullopt), "suss");
     EXPECT_FALSE(host.Call("getMoney", std::nullopt).has_value());
     EXPECT_FALSE(host.Call("showVideo", std::string("GamePanel")).has_value());
+    // A fixed listener takes the balance change, with or without the request's argument.
+    host.Call("getHB", std::nullopt);
+    host.Call("startHBVideo", std::string("false"));
     std::vector<std::string> delivered;
     engine::NativeHost::SetDelivery([&](const std::string& o, const std::string& m, const std::string& t) {
         delivered.push_back(o + "." + m + "(" + t + ")");
@@ -91,9 +97,11 @@ TEST(ScriptedHostTest, AnswersAndDelayedCallbacks) {
     EXPECT_TRUE(delivered.empty());
     host.Tick(0.5);
     engine::NativeHost::DeliverQueued();
-    EXPECT_EQ(delivered, (std::vector<std::string>{"GamePanel.VideoCallback(suss)"}));
+    EXPECT_EQ(delivered, (std::vector<std::string>{"GamePanel.VideoCallback(suss)", "GameManager.MoneyCallback(0.3,0.3,false)",
+                                                   "GameManager.MoneyCallback(0.5,0.8,true)"}));
     engine::NativeHost::SetDelivery(nullptr);
-    for (const char* bad : {"[]", R"({"a":1})", R"({"a":{"method":"M"}})", R"({"a":{"method":"M","arg":"x","after":-1}})"}) {
+    for (const char* bad : {"[]", R"({"a":1})", R"({"a":{"method":"M"}})", R"({"a":{"method":"M","arg":"x","after":-1}})",
+                            R"({"a":{"method":"M","arg":"x","object":""}})"}) {
         nativehost::ScriptedHost h;
         EXPECT_FALSE(h.Load(bad, error)) << bad;
     }
