@@ -86,9 +86,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* pellix_aim(const char* path) {
 
 int RunWindowed(const RunOptions& options, const AppSettings& settings) {
     std::string error;
+    // The window is the page's canvas, at the size the page's style gives it; SDL follows that
+    // size when the page changes it.
     engine::SdlWindowSettings windowSettings;
-    windowSettings.width = settings.windowWidth;
-    windowSettings.height = settings.windowHeight;
+    double pageWidth = 0, pageHeight = 0;
+    if (emscripten_get_element_css_size("#canvas", &pageWidth, &pageHeight) == EMSCRIPTEN_RESULT_SUCCESS &&
+        pageWidth >= 1 && pageHeight >= 1) {
+        windowSettings.width = static_cast<int>(pageWidth);
+        windowSettings.height = static_cast<int>(pageHeight);
+    } else {
+        windowSettings.width = settings.windowWidth;
+        windowSettings.height = settings.windowHeight;
+    }
     auto window = engine::SdlWindow::Open(windowSettings, error);
     if (!window) {
         std::fprintf(stderr, "pellix: cannot draw in the page (%s)\n", error.c_str());

@@ -24,7 +24,7 @@ function chromiumPath() {
 async function launch() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pellix-chromium-'));
   const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required'];
+                '--disable-component-update', '--disable-sync'];
   // The sandbox cannot start as root; anyone else keeps it.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({executablePath: chromiumPath(), headless: true, args, userDataDir: profile,

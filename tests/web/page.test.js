@@ -34,6 +34,13 @@ test('the menu shows, and a tap on 开始游戏 enters the game', async () => {
     assert.equal(game.score, 0);
     await sleep(500);
     await screenshot(page, 'game-start.png');
+
+    // The browser's back is the back key: it closes the window on top, and the page stays.
+    await tapWidget(page, 'SettingBtn');
+    await waitFor(page, 'the settings panel', (s) => s.hud.settings.shown);
+    await page.evaluate(() => history.back());
+    await waitFor(page, 'the settings panel to close', (s) => !s.hud.settings.shown);
+    assert.ok(page.url().includes('seed=7'), 'still on the game\'s page');
   } finally {
     await browser.close();
   }
@@ -46,7 +53,8 @@ test('a drag and release drops the ball where it was let go', async () => {
     await waitFor(page, 'the held ball', inGame);
     const from = await referenceToPage(page, 540, 1000), to = await referenceToPage(page, 300, 1000);
     const held = await drag(page, from, to);
-    assert.ok(held.x < -0.5, `the held ball followed the finger to the left: ${JSON.stringify(held)}`);
+    // 200 reference pixels to a world unit, the box's middle at 0: the finger's x is -1.2.
+    assert.ok(Math.abs(held.x - (300 - 540) / 200) < 0.05, `the held ball is under the finger: ${JSON.stringify(held)}`);
     const landed = await waitFor(page, 'the ball at rest', (s) => s.balls.length === 1 && s.balls[0].y < held.y - 3);
     await sleep(800);
     const rest = (await dump(page)).balls[0];

@@ -34,10 +34,7 @@ void SdlEvents::Pump() {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                int w = 0, h = 0;
-                SDL_Window* window = SDL_GetWindowFromID(e.tfinger.windowID);
-                if (window) SDL_GetWindowSize(window, &w, &h);
-                const Vec2 at = _window.WindowToScreen(e.tfinger.x * w, e.tfinger.y * h);
+                const Vec2 at = _window.FingerToScreen(e.tfinger.x, e.tfinger.y);
                 if (e.type == SDL_FINGERDOWN && _finger < 0) {
                     _finger = e.tfinger.fingerId;
                     Input::InjectPointerDown(at, true);

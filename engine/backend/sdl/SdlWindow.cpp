@@ -128,6 +128,19 @@ Vec2 SdlWindow::WindowToScreen(float x, float y) const {
     return {x * sx - view.x, view.h - (y * sy - view.y)};
 }
 
+Vec2 SdlWindow::FingerToScreen(float x, float y) const {
+    SDL_Rect area{};
+    SDL_RenderGetViewport(_renderer, &area);
+    if (area.w <= 0 || area.h <= 0) {
+        area = {};
+        SDL_GetRendererOutputSize(_renderer, &area.w, &area.h);
+    }
+    const PixelRect view = _graphics->viewport();
+    const float px = static_cast<float>(area.x) + x * static_cast<float>(area.w);
+    const float py = static_cast<float>(area.y) + y * static_cast<float>(area.h);
+    return {px - static_cast<float>(view.x), static_cast<float>(view.h) - (py - static_cast<float>(view.y))};
+}
+
 SdlWindowSettings SdlWindow::placement() const {
     SdlWindowSettings placement;
     placement.width = _windowedWidth;

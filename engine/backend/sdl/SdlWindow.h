@@ -41,6 +41,9 @@ public:
     // A point of the window (screen points, origin top-left) in the viewport's screen space
     // (pixels, origin bottom-left).
     Vec2 WindowToScreen(float x, float y) const;
+    // A finger's place as SDL reports it, 0..1 across the renderer's viewport (SDL's renderer
+    // moves touches into the viewport it draws in), in the viewport's screen space.
+    Vec2 FingerToScreen(float x, float y) const;
     // After the window changed size: the viewport and Screen follow.
     void UpdateViewport();
     // The size the window has when not full screen (its last such size while it is), in screen
