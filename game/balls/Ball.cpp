@@ -296,8 +296,11 @@ void Ball::MergeRewards() {
     manager->adCount += 1;
     if (hud->levelProcess) {
         hud->levelProcess->SetFillAmount(hud->levelProcess->fillAmount() + manager->xpValue);
-        engine::Prefs::SetFloat("LevelProcess", hud->levelProcess->fillAmount());
-        if (hud->levelProcess->fillAmount() >= 1) {
+        const bool full = hud->levelProcess->fillAmount() >= 1;
+        // A full bar's level is stored raised at once and the bar as the move's end leaves it,
+        // empty: a run killed before that end never raises the level twice for one bar.
+        engine::Prefs::SetFloat("LevelProcess", full ? 0.f : hud->levelProcess->fillAmount());
+        if (full) {
             date->level = GameDate::SaturatingAdd(date->level, 1);
             engine::Prefs::SetInt("Level", date->level);
             if (hud->levelTxt) hud->levelTxt->text = std::to_string(date->level);

@@ -84,7 +84,8 @@ std::vector<std::string> BotGame::StoreProblems() {
         if (!Prefs::HasKey(key) || Prefs::GetInt(key) != value)
             problems.push_back(key + " stored " + std::to_string(Prefs::GetInt(key)) + ", in memory " +
                                std::to_string(value));
-    if (Prefs::GetFloat("LevelProcess", -1) != fill)
+    // A full bar is stored as the end of its merge's move leaves it: empty, its level raised.
+    if (Prefs::GetFloat("LevelProcess", -1) != (fill >= 1 ? 0.f : fill))
         problems.push_back("LevelProcess stored " + std::to_string(Prefs::GetFloat("LevelProcess", -1)) +
                            ", the level bar shows " + std::to_string(fill));
     return problems;

@@ -297,6 +297,7 @@ TEST_F(BallMergeTest, MergesFillTheBarRaiseTheLevelAndCueRedEnvelopes) {
             EXPECT_EQ(progress()->level, 2);
             EXPECT_EQ(Prefs::GetInt("Level"), 2);
             EXPECT_FLOAT_EQ(hud()->levelProcess->fillAmount(), 1);
+            EXPECT_FLOAT_EQ(Prefs::GetFloat("LevelProcess"), 0) << "stored as the move's end leaves it, with the level";
         }
         advance(0.55);
         if (merge == 4) {
