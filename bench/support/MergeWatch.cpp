@@ -93,11 +93,16 @@ void MergeWatch::Begin(const Ball* holder, const std::vector<const Ball*>& balls
     Watch watch{holder, holder->matchedBall(), {}, {}, {}};
     for (const Ball* ball : balls) {
         if (ball == watch.holder || ball == watch.partner || !Resting(ball)) continue;
-        const Seen seen{At(ball), Radius(ball)};
+        Seen seen{At(ball), Radius(ball)};
+        bool touching = false;
+        for (const Ball* member : {watch.holder, watch.partner}) {
+            const float gap = engine::Vec2::Distance(seen.start, At(member)) - seen.radius - Radius(member);
+            touching = touching || gap < kTouching;
+            seen.near = seen.near || gap < 2 * seen.radius;
+        }
+        seen.near = seen.near && WallDistance(seen.start) >= WALL_CLEARANCE * seen.radius;
         watch.resting[ball] = seen;
-        for (const Ball* member : {watch.holder, watch.partner})
-            if (engine::Vec2::Distance(seen.start, At(member)) < seen.radius + Radius(member) + kTouching)
-                watch.neighbours[ball] = seen;
+        if (touching) watch.neighbours[ball] = seen;
     }
     _watches.push_back(std::move(watch));
 }
@@ -116,9 +121,9 @@ void MergeWatch::Track(Watch& watch, const std::vector<const Ball*>& balls, doub
             return !Contains(balls, entry.first) || entry.first->Record()->IsMatched();
         });
     for (const auto& [ball, seen] : watch.resting) {
-        const engine::Vec2 p = At(ball);
-        const float wall = std::min({_box.x - std::fabs(p.x), p.y - _box.y});
-        watch.clearance = std::min(watch.clearance, wall / seen.radius);
+        const float clearance = WallDistance(At(ball)) / seen.radius;
+        watch.clearance = std::min(watch.clearance, clearance);
+        if (seen.near) watch.pressed = std::min(watch.pressed, clearance);
     }
     for (const auto& [ball, seen] : watch.neighbours) watch.moves.push_back({ball, At(ball) - seen.start});
 }
@@ -136,9 +141,13 @@ void MergeWatch::Close(Watch& watch) {
     ++_figures.merges;
     _figures.worstClearance = std::min(_figures.worstClearance, watch.clearance);
     if (watch.clearance < WALL_CLEARANCE) ++_figures.intoBox;
+    _figures.worstPressed = std::min(_figures.worstPressed, watch.pressed);
+    if (watch.pressed < WALL_CLEARANCE) ++_figures.pressed;
     if (!watch.measured) return;
     ++_figures.measured;
     _figures.worstMove = std::max(_figures.worstMove, watch.move);
     _figures.worstPush = std::max(_figures.worstPush, watch.push);
     if (watch.push > NEIGHBOUR_MOVE) ++_figures.movedFar;
 }
+
+float MergeWatch::WallDistance(engine::Vec2 p) const { return std::min(_box.x - std::fabs(p.x), p.y - _box.y); }

@@ -7,6 +7,9 @@
 //   or to the floor, over its own radius (below 0.9 it has been pushed into the box);
 // - every resting ball that touched the pair when the merge began: how far it moved, over its own
 //   radius, in all and away from the merged ball's centre.
+// The wall figure counts every resting ball in the box, also one a drop landing elsewhere presses
+// or one already pressed when the merge began; the pressed figure counts only the balls that lay
+// within one of their own diameters of the pair and were clear of the walls at the start.
 // Merges that reach the target kind (the ball flies off) and red-envelope pairs (both vanish) are
 // left out of the neighbour figures: their neighbours fall into the space they leave.
 #include <cstdint>
@@ -32,6 +35,8 @@ public:
         float worstMove = 0;  // in all
         float worstPush = 0;  // away from the merged ball
         int intoBox = 0;      // merges with a ball closer to a wall than WALL_CLEARANCE
+        float worstPressed = std::numeric_limits<float>::infinity();  // near the pair, clear at the start
+        int pressed = 0;      // merges that pressed a ball near the pair below WALL_CLEARANCE
         int movedFar = 0;     // merges that pushed a neighbour further than NEIGHBOUR_MOVE
     };
 
@@ -45,6 +50,7 @@ private:
     struct Seen {
         engine::Vec2 start;
         float radius;
+        bool near = false;  // within a diameter of the pair and clear of the walls at the start
     };
     struct Watch {
         const Ball* holder;
@@ -55,12 +61,15 @@ private:
         bool ended = false, measured = true;
         double endTime = 0;
         std::vector<std::pair<const Ball*, engine::Vec2>> moves;  // each frame's, from the start
-        float clearance = std::numeric_limits<float>::infinity(), move = 0, push = 0;
+        float clearance = std::numeric_limits<float>::infinity(), pressed = clearance, move = 0, push = 0;
     };
 
     void Begin(const Ball* holder, const std::vector<const Ball*>& balls);
     void Track(Watch& watch, const std::vector<const Ball*>& balls, double time);
     void Close(Watch& watch);
+
+    // The distance from a point to the nearest wall or the floor.
+    float WallDistance(engine::Vec2 p) const;
 
     engine::Vec2 _box{0, 0};  // inner half width, floor top
     std::vector<Watch> _watches;

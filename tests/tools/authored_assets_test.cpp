@@ -48,10 +48,12 @@ TEST(BallKinds, LadderHoldsSeventeenPowersOfTwoWithValidLooks) {
 // The ladder has tension: up to 2048 every kind is the same step larger, so a 2048 spans about
 // 40 % of the box; above it the steps shrink, so the largest kind still fits the box with room to
 // spare. The fixed 0.25 of booster, red-envelope and target balls sits inside the ladder.
-TEST(BallKinds, PictureScalesGrowSteadilyAndTheLargestFitsTheBox) {
+// The kinds a held ball starts with (2 to 32) grow by one steady step; from 32 on the steps are
+// larger at first and shrink toward 2048 and beyond, so the middle of the ladder fills the box.
+TEST(BallKinds, PictureScalesClimbToA2048OfTwoFifthsOfTheBoxAndTheLargestFits) {
     const engine::Json list = Load("ball_kinds.json").Get("matchableDataList");
     ASSERT_EQ(list.Size(), 17u);
-    constexpr size_t kKind2048 = 10;
+    constexpr size_t kKind32 = 4, kKind2048 = 10;
     std::vector<double> scales;
     for (size_t k = 0; k < list.Size(); ++k) {
         const engine::Json scale = list.At(k).Get("localScale");
@@ -60,15 +62,15 @@ TEST(BallKinds, PictureScalesGrowSteadilyAndTheLargestFitsTheBox) {
         scales.push_back(scale.At(0).AsFloat());
     }
     const double ratio = scales[1] / scales[0];
-    EXPECT_GT(ratio, 1.1) << "each kind clearly larger than the one before";
-    for (size_t k = 2; k <= kKind2048; ++k) EXPECT_NEAR(scales[k] / scales[k - 1], ratio, 0.002) << "uneven step at entry " << k;
-    double step = ratio;
-    for (size_t k = kKind2048 + 1; k < scales.size(); ++k) {
+    for (size_t k = 2; k <= kKind32; ++k) EXPECT_NEAR(scales[k] / scales[k - 1], ratio, 0.002) << "uneven step at entry " << k;
+    double step = INFINITY;
+    for (size_t k = kKind32 + 1; k < scales.size(); ++k) {
         const double next = scales[k] / scales[k - 1];
-        EXPECT_GT(next, 1.0) << "entry " << k;
-        EXPECT_LT(next, step) << "steps shrink above 2048, entry " << k;
+        EXPECT_GT(next, k <= kKind2048 ? 1.1 : 1.0) << "each kind clearly larger than the one before, entry " << k;
+        EXPECT_LE(next, step) << "steps shrink from 32 on, entry " << k;
         step = next;
     }
+    EXPECT_GT(scales[kKind32 + 1] / scales[kKind32], ratio) << "the middle of the ladder climbs faster";
     const double span2048 = 2.0 * BALL_RADIUS_AT_SCALE_1 * scales[kKind2048] / BOX_WIDTH;
     EXPECT_NEAR(span2048, 0.40, 0.02) << "a 2048 spans about 40 % of the box";
     EXPECT_LT(2.0 * BALL_RADIUS_AT_SCALE_1 * scales.back(), BOX_WIDTH * 0.7) << "largest ball too wide for the box";

@@ -109,7 +109,7 @@ TEST(BallData, LoadsTheAuthoredLadder) {
     const BallMatchableData kind = table->GetData(4);
     EXPECT_EQ(kind.criteria, 32u);
     EXPECT_EQ(kind.color, engine::Color(1.0f, 0.1529f, 0.6667f, 1.0f));
-    EXPECT_EQ(kind.localScale, engine::Vec2(0.3536f, 0.3536f));
+    EXPECT_EQ(kind.localScale, engine::Vec2(0.38f, 0.38f));
     EXPECT_EQ(kind.sprite, "ball");
     EXPECT_FALSE(kind.IsMatched());
     EXPECT_EQ(table->GetMaxCriteriaAvailable(), 131072u);

@@ -105,8 +105,9 @@ TEST_F(StoredProgressTest, AMergeAtTheTopScoreAndLevelStaysThere) {
 TEST_F(StoredProgressTest, ASavedFieldComesBackAsAtMostAFullBox) {
     ItemRoot saved;
     saved.itemPos = {{8, false, 999, 999, 0}, {8, false, -999, -999, 0}};
-    for (float y = -4.1f; y <= 2.6f; y += 0.38f)
-        for (float x = -2.4f; x <= 2.4f; x += 0.38f) saved.itemPos.push_back({2, false, x, y, 0});
+    // A grid just wider than the closest two balls may lie (nine tenths of a 2's diameter).
+    for (float y = -4.1f; y <= 2.6f; y += 0.43f)
+        for (float x = -2.4f; x <= 2.4f; x += 0.43f) saved.itemPos.push_back({2, false, x, y, 0});
     Prefs::SetString("FistGame", "false");
     Prefs::SetString("ItemRoot", saved.ToJson());
     StartGame();
