@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -82,9 +84,11 @@ bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& out, std
             out.runSeconds = number;
         } else if (arg == "--seed") {
             if (!value(v)) return false;
-            char* end = nullptr;
-            out.seed = std::strtoull(v, &end, 10);
-            if (!end || *end != '\0' || *v == '\0' || *v == '-') return error = "--seed needs a whole number", false;
+            // Digits only, and within 64 bits: 18446744073709551616 is no seed, not the largest one.
+            const char* last = v + std::strlen(v);
+            const auto [end, ec] = std::from_chars(v, last, out.seed);
+            if (ec != std::errc() || end != last || last == v)
+                return error = "--seed needs a whole number from 0 to 18446744073709551615", false;
             out.seedGiven = true;
         } else if (arg == "--now") {
             if (!value(v)) return false;

@@ -1,5 +1,6 @@
 #include "app/HostSetup.h"
 
+#include "app/FileCheck.h"
 #include "app/PageHost.h"
 
 #include <fstream>
@@ -24,9 +25,11 @@ bool SetUpHost(const std::string& mode, const std::string& dataDir, std::optiona
     if (mode == "js") return SetUpPageHost(error);
     if (mode.rfind("script:", 0) == 0) {
         const std::string file = mode.substr(7);
+        std::string unreadable = FileCheck::ForReading(file);
         std::ifstream in(file);
-        if (!in) {
-            error = file + ": cannot read the host script";
+        if (unreadable.empty() && !in) unreadable = "cannot be read";
+        if (!unreadable.empty()) {
+            error = file + ": the host script " + unreadable;
             return false;
         }
         std::stringstream text;

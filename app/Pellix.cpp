@@ -8,6 +8,7 @@
 
 #include "app/Bot.h"
 #include "app/CommandLine.h"
+#include "app/FileCheck.h"
 #include "app/HeadlessLoop.h"
 #include "app/HostSetup.h"
 #include "app/SceneLoadLog.h"
@@ -38,9 +39,12 @@ int Fail(const std::string& message) {
     return 2;
 }
 
-bool ReadFile(const std::string& path, std::string& text) {
+// False with `problem` ("is a folder, not a file", "does not exist", "cannot be read").
+bool ReadFile(const std::string& path, std::string& text, std::string& problem) {
+    problem = FileCheck::ForReading(path);
+    if (!problem.empty()) return false;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in) return problem = "cannot be read", false;
     std::stringstream buffer;
     buffer << in.rdbuf();
     text = buffer.str();
@@ -80,7 +84,7 @@ int RunPellix(int argc, const char* const* argv) {
     AppSettings& settings = AppSettings::Current();
     const std::string settingsFile = cl.settingsFile.empty() ? engine::Assets::Path("settings.json") : cl.settingsFile;
     std::string text;
-    if (!ReadFile(settingsFile, text)) return Fail(settingsFile + ": cannot read the settings file");
+    if (!ReadFile(settingsFile, text, error)) return Fail(settingsFile + ": the settings file " + error);
     if (!settings.Load(text, error)) return Fail(settingsFile + ": " + error);
     if (!cl.host.empty()) settings.hostMode = cl.host.rfind("script:", 0) == 0 ? "script" : cl.host;
     engine::Fonts::SetDefaultPath(settings.fontPath);
@@ -89,9 +93,15 @@ int RunPellix(int argc, const char* const* argv) {
     // Script.
     std::vector<ScriptStep> steps;
     if (!cl.scriptFile.empty()) {
-        if (!ReadFile(cl.scriptFile, text)) return Fail(cl.scriptFile + ": cannot read the script");
+        if (!ReadFile(cl.scriptFile, text, error)) return Fail(cl.scriptFile + ": the script " + error);
         if (!Script::Parse(text, steps, error)) return Fail(cl.scriptFile + ": " + error);
     }
+
+    // What the run writes at its end must have somewhere to go.
+    for (const auto& [file, what] : {std::pair{cl.dumpFile, "--dump"}, std::pair{cl.screenshotFile, "--screenshot"}})
+        if (!file.empty())
+            if (const std::string problem = FileCheck::ForWriting(file); !problem.empty())
+                return Fail(std::string(what) + " " + file + " " + problem);
 
     // Clock and random draws.
     if (!cl.now.empty()) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/FileCheck.h"
 #include "app/Screenshot.h"
 #include "app/StateDump.h"
 #include "engine/input/Input.h"
@@ -61,8 +62,20 @@ void ScriptPlayer::Apply(const ScriptStep& step, size_t index) {
         }
         case Kind::Key: Input::InjectKey(step.key); break;
         case Kind::Host: engine::NativeHost::SendMessage(step.object, step.method, step.arg); break;
-        case Kind::Screenshot: SaveScreenshot(step.text); break;
-        case Kind::Dump: WriteStateDump(step.text); break;
+        case Kind::Screenshot:
+        case Kind::Dump: {
+            // A step whose file cannot be written fails the script like a click that cannot be made.
+            const std::string problem = FileCheck::ForWriting(step.text);
+            const bool written = problem.empty() &&
+                                 (step.kind == Kind::Dump ? WriteStateDump(step.text) : SaveScreenshot(step.text));
+            if (!written) {
+                char at[32];
+                std::snprintf(at, sizeof at, "%g", step.at);
+                _failure = "script step " + std::to_string(index) + " (at " + at + " s) cannot write " + step.text +
+                           (problem.empty() ? "" : ": it " + problem);
+            }
+            break;
+        }
         case Kind::Kill: std::raise(SIGKILL); break;
         case Kind::WaitNetwork: WaitForNetwork(); break;
     }

@@ -10,7 +10,8 @@ public:
     explicit ScriptPlayer(std::vector<ScriptStep> steps) : _steps(std::move(steps)) {}
 
     // Applies every step due at `time` (seconds of game time). A click that a finger could not
-    // make (the widget is missing, hidden or covered) fails the script: no later step runs.
+    // make (the widget is missing, hidden or covered), or a dump or screenshot that cannot be
+    // written, fails the script: no later step runs.
     void ApplyDue(double time);
     bool Finished() const { return _next >= _steps.size(); }
     // Why the script failed (names the step, the widget and what is in the way), or empty.

@@ -9,14 +9,20 @@
 namespace nativehost {
 
 bool ScriptedHost::Load(const std::string& jsonText, std::string& error) {
+    // The reader looks up each field of an object among those before it, so a text of many
+    // thousand answers would take quadratic time to read; a script never needs more than a few.
+    if (jsonText.size() > MAX_SCRIPT_BYTES) {
+        error = "a host script is at most " + std::to_string(MAX_SCRIPT_BYTES / 1024) + " KiB";
+        return false;
+    }
     const auto doc = engine::Json::Parse(jsonText);
     if (!doc || !doc->IsObject()) {
         error = "not a JSON object of answers by request name";
         return false;
     }
     std::map<std::string, Callback> entries;
-    for (const std::string& name : doc->Keys()) {
-        const engine::Json value = doc->Get(name);
+    // One pass over the entries: a host script may be large.
+    for (const auto& [name, value] : doc->Fields()) {
         Callback entry;
         if (value.IsString()) {
             entry.answer = value.AsString();
@@ -37,7 +43,7 @@ bool ScriptedHost::Load(const std::string& jsonText, std::string& error) {
             error = "\"" + name + "\" must be a text or {\"method\", \"arg\", \"after\", \"object\"}";
             return false;
         }
-        entries[name] = std::move(entry);
+        entries.insert_or_assign(entries.end(), name, std::move(entry));
     }
     _entries = std::move(entries);
     return true;

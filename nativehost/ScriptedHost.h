@@ -17,7 +17,10 @@ namespace nativehost {
 
 class ScriptedHost : public engine::IHostClass {
 public:
-    // False (with `error`) when the text is not a JSON object of texts and callback objects.
+    static constexpr size_t MAX_SCRIPT_BYTES = 64 * 1024;
+
+    // False (with `error`) when the text is not a JSON object of texts and callback objects, or is
+    // longer than MAX_SCRIPT_BYTES. Reading it takes time in proportion to its length.
     bool Load(const std::string& jsonText, std::string& error);
 
     std::optional<std::string> Call(const std::string& method, const std::optional<std::string>& arg) override;

@@ -172,6 +172,15 @@ std::vector<std::string> Json::Keys() const {
     return keys;
 }
 
+std::vector<std::pair<std::string, Json>> Json::Fields() const {
+    std::vector<std::pair<std::string, Json>> fields;
+    const Value& v = Data().value;
+    if (!v.is_object()) return fields;
+    fields.reserve(v.size());
+    for (const auto& item : v.items()) fields.emplace_back(item.key(), Json(std::make_unique<Impl>(Impl{item.value()})));
+    return fields;
+}
+
 void Json::Set(const std::string& key, Json value) {
     if (!_impl) _impl = std::make_unique<Impl>();
     if (!_impl->value.is_null() && !_impl->value.is_object()) {

@@ -53,6 +53,9 @@ public:
     std::string GetString(const std::string& key, const std::string& def = "") const;
     Json Get(const std::string& key) const;  // null when missing
     std::vector<std::string> Keys() const;
+    // Every field of an object with its value, in order, in one pass (Get looks a field up by
+    // walking the fields, so reading all of a large object through Get is quadratic).
+    std::vector<std::pair<std::string, Json>> Fields() const;
     // Null becomes an object; on any other non-object the call is refused with a warning.
     void Set(const std::string& key, Json value);
 

@@ -1,9 +1,17 @@
 #include "game/foundation/AppSettings.h"
 
+#include <cmath>
+
 #include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Json.h"
 
 namespace {
+// The ranges of the numbers a settings file may give.
+constexpr int kSmallestWindow = 100, kLargestWindow = 16384;  // pixels
+constexpr float kLongestVideo = 600;                          // seconds
+constexpr int kLargestDailyCap = 1000000;                     // red envelopes a day
+
 std::string FileUrl(const std::string& path) { return "file://" + path; }
 
 bool ReadText(const engine::Json& doc, const char* key, std::string& field, std::string& error) {
@@ -17,25 +25,26 @@ bool ReadText(const engine::Json& doc, const char* key, std::string& field, std:
     return true;
 }
 
-bool ReadInt(const engine::Json& doc, const char* key, int& field, std::string& error) {
+// A whole number from low to high; anything else is an error that names the range.
+bool ReadInt(const engine::Json& doc, const char* key, int low, int high, int& field, std::string& error) {
     if (!doc.Has(key)) return true;
-    const engine::Json value = doc.Get(key);
-    if (!value.IsNumber()) {
-        error = std::string("\"") + key + "\" must be a number";
+    const double number = doc.Get(key).IsNumber() ? doc.GetNumber(key) : NAN;
+    if (!(number >= low && number <= high) || std::trunc(number) != number) {
+        error = engine::Str("\"", key, "\" must be a whole number from ", low, " to ", high);
         return false;
     }
-    field = value.AsInt(field);
+    field = static_cast<int>(number);
     return true;
 }
 
-bool ReadFloat(const engine::Json& doc, const char* key, float& field, std::string& error) {
+bool ReadFloat(const engine::Json& doc, const char* key, float low, float high, float& field, std::string& error) {
     if (!doc.Has(key)) return true;
-    const engine::Json value = doc.Get(key);
-    if (!value.IsNumber()) {
-        error = std::string("\"") + key + "\" must be a number";
+    const double number = doc.Get(key).IsNumber() ? doc.GetNumber(key) : NAN;
+    if (!(number >= low && number <= high)) {
+        error = engine::Str("\"", key, "\" must be a number from ", low, " to ", high);
         return false;
     }
-    field = value.AsFloat(field);
+    field = static_cast<float>(number);
     return true;
 }
 }  // namespace
@@ -66,10 +75,10 @@ bool AppSettings::Load(const std::string& jsonText, std::string& error) {
                     ReadText(*doc, "userAgreementUrl", next.userAgreementUrl, error) &&
                     ReadText(*doc, "privacyPolicyUrl", next.privacyPolicyUrl, error) &&
                     ReadText(*doc, "fontPath", next.fontPath, error) &&
-                    ReadInt(*doc, "windowWidth", next.windowWidth, error) &&
-                    ReadInt(*doc, "windowHeight", next.windowHeight, error) &&
-                    ReadFloat(*doc, "videoSeconds", next.videoSeconds, error) &&
-                    ReadInt(*doc, "dailyRedEnvelopeCap", next.dailyRedEnvelopeCap, error);
+                    ReadInt(*doc, "windowWidth", kSmallestWindow, kLargestWindow, next.windowWidth, error) &&
+                    ReadInt(*doc, "windowHeight", kSmallestWindow, kLargestWindow, next.windowHeight, error) &&
+                    ReadFloat(*doc, "videoSeconds", 0, kLongestVideo, next.videoSeconds, error) &&
+                    ReadInt(*doc, "dailyRedEnvelopeCap", 0, kLargestDailyCap, next.dailyRedEnvelopeCap, error);
     if (!ok) return false;
     if (next.hostMode != "sim" && next.hostMode != "none" && next.hostMode != "script") {
         error = "\"host\" must be \"sim\", \"none\" or \"script\"";

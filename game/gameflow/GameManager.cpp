@@ -51,7 +51,7 @@ void GameManager::Start() {
     if (BrevantUtility::isAd) {
         userId = BrevantUtility::GetMessageToAnroid("getUid");
         const std::string money = BrevantUtility::GetMessageToAnroid("getMoney");
-        if (const std::optional<float> balance = MoneyText::TryParse(money)) {
+        if (const std::optional<float> balance = MoneyText::TryParseBalance(money)) {
             bonusAmount = *balance;
         } else {
             // No balance: the host's wallet is unavailable. The player is told, and sees no

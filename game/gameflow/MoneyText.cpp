@@ -14,6 +14,12 @@ std::optional<float> MoneyText::TryParse(std::string_view text) {
     return value;
 }
 
+std::optional<float> MoneyText::TryParseBalance(std::string_view text) {
+    const std::optional<float> value = TryParse(text);
+    if (!value || *value < 0 || *value > MAX_YUAN) return std::nullopt;
+    return value;
+}
+
 std::optional<MoneyText::Change> MoneyText::ParseChange(std::string_view curtotal) {
     std::string_view fields[3];
     std::optional<std::string_view> rest = curtotal;  // what follows the last comma read
@@ -23,8 +29,8 @@ std::optional<MoneyText::Change> MoneyText::ParseChange(std::string_view curtota
         field = rest->substr(0, comma);
         rest = comma == std::string_view::npos ? std::nullopt : std::optional(rest->substr(comma + 1));
     }
-    const std::optional<float> change = TryParse(fields[0]), balance = TryParse(fields[1]);
-    if (!change || !balance) return std::nullopt;
+    const std::optional<float> change = TryParse(fields[0]), balance = TryParseBalance(fields[1]);
+    if (!change || !balance || std::fabs(*change) > MAX_YUAN) return std::nullopt;
     return Change{*change, *balance, fields[2] == "true"};
 }
 

@@ -17,13 +17,19 @@ public:
         bool watched = false;   // the credit came with a watched video
     };
 
+    // The most money a balance or a change can be, in yuan; more is no amount the host could mean.
+    static constexpr float MAX_YUAN = 1e7f;
+
     MoneyText() = delete;
     // The balance in yuan; 0 for any text that is not a whole finite decimal number.
     static float Parse(std::string_view text);
     // The same number, or nothing for a text that is not one.
     static std::optional<float> TryParse(std::string_view text);
-    // A balance message; nothing when it has fewer than three fields or an amount is not a
-    // number. Fields after the third are not read.
+    // A balance: a number from 0 to MAX_YUAN, or nothing.
+    static std::optional<float> TryParseBalance(std::string_view text);
+    // A balance message; nothing when it has fewer than three fields, the balance is no balance
+    // or the change is not a number of at most MAX_YUAN either way. Fields after the third are
+    // not read.
     static std::optional<Change> ParseChange(std::string_view curtotal);
     // An amount of yuan with two decimals.
     static std::string TwoDecimals(float yuan);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <string>
@@ -339,4 +340,60 @@ TEST(MergeGameE2E, BadInputIsOneLineAndExitCodeTwo) {
     EXPECT_NE(run.output.find("missing.json"), std::string::npos) << run.output;
     run = E2E::Run({"--frobnicate"});
     EXPECT_EQ(run.exitCode, 2);
+
+    // Each is refused before the game starts, in one line that says what is wrong.
+    E2E::WriteFile(dir + "/ok.json", "[]");
+    std::filesystem::create_directories(dir + "/folder");
+    struct Bad {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const auto settings = [&dir](const std::string& name, const std::string& text) {
+        E2E::WriteFile(dir + "/" + name, text);
+        return dir + "/" + name;
+    };
+    const Bad bad[] = {
+        {{"--seed", "18446744073709551616"}, "from 0 to 18446744073709551615"},
+        {{"--seed", "99999999999999999999999"}, "--seed"},
+        {{"--seed", "+5"}, "--seed"},
+        {{"--seed", " 5"}, "--seed"},
+        {{"--settings", dir + "/folder"}, "is a folder, not a file"},
+        {{"--script", dir + "/folder"}, "is a folder, not a file"},
+        {{"--host", "script:" + dir + "/folder"}, "is a folder, not a file"},
+        {{"--dump", dir + "/folder"}, "is a folder, not a file"},
+        {{"--screenshot", dir + "/folder"}, "is a folder, not a file"},
+        {{"--dump", dir + "/nowhere/dump.json"}, "folder that does not exist"},
+        {{"--settings", settings("w.json", R"({"windowWidth":0})")}, "\"windowWidth\" must be a whole number from 100"},
+        {{"--settings", settings("h.json", R"({"windowHeight":1e9})")}, "\"windowHeight\""},
+        {{"--settings", settings("v.json", R"({"videoSeconds":-1})")}, "\"videoSeconds\" must be a number from 0"},
+        {{"--settings", settings("v2.json", R"({"videoSeconds":1e30})")}, "\"videoSeconds\""},
+        {{"--settings", settings("c.json", R"({"dailyRedEnvelopeCap":2.5})")}, "\"dailyRedEnvelopeCap\""},
+        {{"--host", "script:" + settings("host.json", R"({"getUid":")" + std::string(70000, '7') + R"("})")},
+         "a host script is at most 64 KiB"},
+    };
+    for (const Bad& b : bad) {
+        std::vector<std::string> args = {"--headless", "--script", dir + "/ok.json", "--data-dir", dir};
+        args.insert(args.end(), b.args.begin(), b.args.end());
+        run = E2E::Run(args);
+        EXPECT_EQ(run.exitCode, 2) << b.args[1] << ": " << run.output;
+        EXPECT_NE(run.output.find(b.says), std::string::npos) << b.args[1] << ": " << run.output;
+    }
+}
+
+// A dump or screenshot step that cannot be written stops the run with an error, like a click
+// that cannot be made, instead of ending it as a success without the file.
+TEST(MergeGameE2E, AScriptStepThatCannotWriteItsFileFailsTheRun) {
+    const std::string dir = E2E::TempDir("unwritable");
+    std::filesystem::create_directories(dir + "/folder");
+    for (const char* kind : {"dump", "screenshot"}) {
+        for (const std::string& file : {dir + "/folder", dir + "/nowhere/file"}) {
+            E2E::WriteFile(dir + "/script.json", std::string(R"([{"at":0.1,")") + kind + R"(":")" + file +
+                                                     R"("},{"at":0.2,"dump":")" + dir + R"(/after.json"}])");
+            std::filesystem::remove(dir + "/after.json");
+            const PellixRun run = E2E::Run({"--headless", "--script", dir + "/script.json", "--data-dir", dir + "/data"});
+            EXPECT_EQ(run.exitCode, 3) << kind << " " << file << ": " << run.output;
+            EXPECT_NE(run.output.find("cannot write " + file), std::string::npos) << run.output;
+            EXPECT_FALSE(std::filesystem::exists(dir + "/after.json")) << "no later step runs";
+        }
+    }
 }

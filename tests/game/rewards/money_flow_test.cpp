@@ -138,7 +138,8 @@ TEST_F(MoneyFlowTest, ABalanceAboveTheThresholdShowsANegativeRemainder) {
 TEST_F(MoneyFlowTest, AMalformedBalanceMessageIsIgnoredWithAWarning) {
     StartWithBalance("12");
     for (const char* message : {"", "0.3", "0.3,12.3", "a,12.3,true", "0.3,b,true", "0.3,inf,true", "nan,1,true",
-                                " 0.3,12.3,true", "0.3,12.3x,true"}) {
+                                " 0.3,12.3,true", "0.3,12.3x,true", "0.3,-5,true", "0.3,10000001,false",
+                                "20000000,12.3,false", "-20000000,12.3,false", "0.3,1e39,true"}) {
         manager()->isTips = true;
         warnings.clear();
         Deliver("GameManager", "MoneyCallback", message);
@@ -170,6 +171,10 @@ TEST(MoneyText, ABalanceMessageIsTwoNumbersAndTheVideoFlag) {
         {"0.3,12.3,", MoneyText::Change{0.3f, 12.3f, false}},
         {"0.3,12.3,true,more", MoneyText::Change{0.3f, 12.3f, true}},
         {"-1,0,false", MoneyText::Change{-1.f, 0.f, false}},
+        {"10000000,10000000,false", MoneyText::Change{1e7f, 1e7f, false}},  // the most there can be
+        {"0.3,-0.01,false", std::nullopt},                                  // a balance below 0
+        {"0.3,10000001,false", std::nullopt},
+        {"-10000001,0,false", std::nullopt},
         {"0.3,12.3", std::nullopt},
         {",12.3,true", std::nullopt},
         {"0.3,,true", std::nullopt},
