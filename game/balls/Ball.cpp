@@ -249,10 +249,7 @@ void Ball::MatchBalls3(Ball* other) {
 
 bool Ball::NextKindReachesTarget() const {
     const GameManager* manager = GameManager::Instance();
-    if (!Record() || !manager) return false;
-    BallMatchableData next = *Record();
-    next.UpdateData();
-    return next.criteria >= manager->targetCriteria;
+    return manager && _mergedCriteria >= manager->targetCriteria;
 }
 
 // The merge's score is stored at its start; so are its end (the two balls off the field) and the

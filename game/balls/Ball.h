@@ -106,7 +106,7 @@ public:
 
 private:
     bool IsInvalidMatch(const Ball* other) const;
-    // Whether the survivor's next kind is the target, told before the merge's move starts.
+    // Whether the kind this merge makes is the target, told before the merge's move starts.
     bool NextKindReachesTarget() const;
     void ReachTarget(Ball* other);
     // The merge has started and scores in this frame: its outcome is saved in the same frame.
