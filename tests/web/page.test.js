@@ -9,16 +9,22 @@ const {launch, open, dump, waitFor, referenceToPage, tapWidget, screenshot, slee
 // A ball is held and input is open (one second after the game starts).
 const inGame = (s) => s.scene === 'Game' && s.heldBall && s.gates && s.gates.canPressed && s.gates.isRelease;
 
-// Presses at `from`, slides to `to` in steps as a finger does, and lets go there.
-async function drag(page, from, to, steps = 8) {
-  await page.touchscreen.touchStart(from.x, from.y);
+// Presses at `from`, slides to `to` in steps as a finger (or the mouse) does, and lets go there;
+// returns the held ball just before the release.
+async function drag(page, from, to, steps = 8, device = 'touch') {
+  const pointer = device === 'touch'
+    ? {down: (p) => page.touchscreen.touchStart(p.x, p.y), move: (p) => page.touchscreen.touchMove(p.x, p.y),
+       up: () => page.touchscreen.touchEnd()}
+    : {down: async (p) => { await page.mouse.move(p.x, p.y); await page.mouse.down(); },
+       move: (p) => page.mouse.move(p.x, p.y), up: () => page.mouse.up()};
+  await pointer.down(from);
   for (let i = 1; i <= steps; ++i) {
-    await page.touchscreen.touchMove(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
+    await pointer.move({x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps});
     await sleep(30);
   }
   await sleep(150);
   const held = (await dump(page)).heldBall;
-  await page.touchscreen.touchEnd();
+  await pointer.up();
   return held;
 }
 
@@ -46,22 +52,24 @@ test('the menu shows, and a tap on 开始游戏 enters the game', async () => {
   }
 });
 
-test('a drag and release drops the ball where it was let go', async () => {
-  const browser = await launch();
-  try {
-    const page = await open(browser, '?scene=Game&seed=7');
-    await waitFor(page, 'the held ball', inGame);
-    const from = await referenceToPage(page, 540, 1000), to = await referenceToPage(page, 300, 1000);
-    const held = await drag(page, from, to);
-    // 200 reference pixels to a world unit, the box's middle at 0: the finger's x is -1.2.
-    assert.ok(Math.abs(held.x - (300 - 540) / 200) < 0.05, `the held ball is under the finger: ${JSON.stringify(held)}`);
-    const landed = await waitFor(page, 'the ball at rest', (s) => s.balls.length === 1 && s.balls[0].y < held.y - 3);
-    await sleep(800);
-    const rest = (await dump(page)).balls[0];
-    assert.ok(Math.abs(rest.x - held.x) < 0.15, `it fell where it was let go: held at ${held.x}, lies at ${rest.x}`);
-    assert.equal(landed.balls[0].criteria, held.criteria);
-  } finally {
-    await browser.close();
+test('a drag and release drops the ball where it was let go, by touch and by mouse', async () => {
+  for (const device of ['touch', 'mouse']) {
+    const browser = await launch();
+    try {
+      const page = await open(browser, '?scene=Game&seed=7');
+      await waitFor(page, 'the held ball', inGame);
+      const from = await referenceToPage(page, 540, 1000), to = await referenceToPage(page, 300, 1000);
+      const held = await drag(page, from, to, 8, device);
+      // 200 reference pixels to a world unit, the box's middle at 0: the finger's x is -1.2.
+      assert.ok(Math.abs(held.x - (300 - 540) / 200) < 0.05, `${device}: the held ball is under the pointer: ${JSON.stringify(held)}`);
+      const landed = await waitFor(page, 'the ball at rest', (s) => s.balls.length === 1 && s.balls[0].y < held.y - 3);
+      await sleep(800);
+      const rest = (await dump(page)).balls[0];
+      assert.ok(Math.abs(rest.x - held.x) < 0.15, `${device}: it fell where it was let go: held at ${held.x}, lies at ${rest.x}`);
+      assert.equal(landed.balls[0].criteria, held.criteria);
+    } finally {
+      await browser.close();
+    }
   }
 });
 
@@ -172,6 +180,25 @@ test('the page\'s headless run ends in the desktop\'s dump for the same seed and
     assert.notEqual(web.hud.w_UserId, null);
     web.hud.w_UserId = desktop.hud.w_UserId;
     assert.deepEqual(web, desktop);
+  } finally {
+    await browser.close();
+  }
+});
+
+test('a turned phone keeps the 9:18 picture, with bars, at full pixel density, and taps still land', async () => {
+  const browser = await launch();
+  try {
+    const page = await open(browser, '?scene=Game&seed=7');
+    await waitFor(page, 'the game', inGame);
+    await page.setViewport({width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+    await sleep(800);
+    const [view, canvas] = await page.evaluate(() => [Pellix.viewport(), [window.canvas.width, window.canvas.height]]);
+    assert.deepEqual(canvas, [1688, 780], 'the canvas has the page\'s size in device pixels');
+    assert.equal(view.height, 390);
+    assert.equal(view.width, 195);
+    assert.equal(view.x, (844 - 195) / 2, 'bars on both sides');
+    await tapWidget(page, 'SettingBtn');
+    await waitFor(page, 'the settings panel', (s) => s.hud.settings.shown);
   } finally {
     await browser.close();
   }
