@@ -92,7 +92,9 @@ test('two equal balls merge for 10 points, and a reload brings back the field an
     assert.equal(state.prefs.Score, 10);
     await screenshot(page, 'game.png');
 
-    // What the page saved, once it is in the browser's storage, is what the reload shows.
+    // What the page saved, once it is in the browser's storage, is what the reload shows. The
+    // field is saved a second after each new held ball: wait for the one after the merge.
+    await sleep(2500);
     let saved;
     do {
       saved = (await dump(page)).prefs.ItemRoot;
