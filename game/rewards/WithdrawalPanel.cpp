@@ -154,7 +154,10 @@ void WithdrawalPanel::onTaskCallBack(const std::string& json) {
     switch (task.Status) {
         case 0: TaskView(task); break;
         case 1: ReadyView(); break;
-        case 3: DoneView(); break;
+        case 3:
+            DoneView();
+            KeepCashOutTime();
+            break;
         default: break;
     }
 }
@@ -254,7 +257,14 @@ void WithdrawalPanel::MoneyClick(int index) {
 void WithdrawalPanel::TiXianClick() {
     const bool first = moneyIndex == kFirstAmount;
     if (isReceive == STATE_READY) {
-        if (first) return BrevantUtility::SendMessageToAnroid("wxtx", gameObject()->name());
+        if (first) {
+            // The moment asked for reaches the disk before the host can pay: should the game end
+            // between the host's booking and its answer, the record the host shows on the next
+            // start still gets its time (onTaskCallBack).
+            Prefs::SetString(Key("AskTime"), Stamp(engine::LocalClock::Now()));
+            Prefs::Save();
+            return BrevantUtility::SendMessageToAnroid("wxtx", gameObject()->name());
+        }
         return Tip("请先提现0.3元新人专享");
     }
     if (isReceive == STATE_SIGNING_IN) return Tip(first ? "请先完成签到任务" : "请先提现0.3元新人专享");
@@ -269,6 +279,15 @@ void WithdrawalPanel::onTXCallBack(const std::string& suss) {
     engine::LogInfo(stamp);
     Prefs::SetString(Key("Time"), stamp);
     Tip("已提现成功");
+}
+
+void WithdrawalPanel::KeepCashOutTime() {
+    if (!Prefs::GetString(Key("Time")).empty()) return;
+    const std::string asked = Prefs::GetString(Key("AskTime"));
+    if (asked.empty()) return;
+    engine::LogInfo("WithdrawalPanel: the cash-out asked for at ", asked, " was paid; its answer never came");
+    Prefs::SetString(Key("Time"), asked);
+    if (item_Time) item_Time->text = asked;
 }
 
 void WithdrawalPanel::TiXianRecord() {

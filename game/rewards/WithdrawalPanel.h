@@ -91,6 +91,9 @@ private:
     void TaskView(const TxTask& task);
     void ReadyView();
     void DoneView();
+    // The host's record says the cash-out was paid, but its answer never came (the game ended
+    // first): the time of the last cash-out asked for becomes its record.
+    void KeepCashOutTime();
     void SignInButton(bool used);
     void ContentLayout(bool wide);
     static std::string ContentLine(const std::string& total, int done);
