@@ -186,12 +186,15 @@ engine::Sprite T10Marker() {
     });
 }
 
-engine::Sprite HbMarker() {
-    return Disc([](float u, float v, float r) {
+// A red envelope seen from the front: a darker flap over the top down to `flapTip`, and a gold seal
+// of `sealRadius` at `sealY` (heights in the disc's radius, up positive).
+engine::Sprite Envelope(float flapTip, float sealY, float sealRadius) {
+    return Disc([=](float u, float v, float r) {
         const Color red{0.86f, 0.1f, 0.1f, 1}, flap{0.7f, 0.05f, 0.06f, 1}, gold{1, 0.8f, 0.25f, 1};
-        Color base = v > 0.25f - 0.35f * u * u ? flap : red;
-        const float seal = std::hypot(u, v - 0.18f);
-        if (seal < 0.3f) base = Color::Lerp(gold, {0.85f, 0.55f, 0.1f, 1}, Clamp01((seal - 0.2f) / 0.1f));
+        Color base = v > flapTip - 0.35f * u * u ? flap : red;
+        const float seal = std::hypot(u, v - sealY);
+        if (seal < sealRadius)
+            base = Color::Lerp(gold, {0.85f, 0.55f, 0.1f, 1}, Clamp01((seal - 0.67f * sealRadius) / (0.33f * sealRadius)));
         return Shade(base, u, v, r);
     });
 }
@@ -203,7 +206,10 @@ void BallSprites::Register() {
     engine::Sprites::Register(DIGITS_LARGE, [] { return DigitStrip(2); });
     engine::Sprites::Register(COLOR_MARKER, ColorMarker);
     engine::Sprites::Register(T10_MARKER, T10Marker);
-    engine::Sprites::Register(HB_MARKER, HbMarker);
+    // On a ball the seal sits up on the flap, clear of the number across the middle; the panels'
+    // envelope keeps it in the middle, where their open button goes.
+    engine::Sprites::Register(HB_MARKER, [] { return Envelope(0.62f, 0.64f, 0.15f); });
+    engine::Sprites::Register(HB_ENVELOPE, [] { return Envelope(0.25f, 0.18f, 0.3f); });
 }
 
 int BallSprites::GlyphIndex(char glyph) {

@@ -27,7 +27,8 @@ public:
     static constexpr const char* DIGITS_LARGE = "ball_digits_large";
     static constexpr const char* COLOR_MARKER = "ball_color";
     static constexpr const char* T10_MARKER = "ball_10t";
-    static constexpr const char* HB_MARKER = "ball_hb";
+    static constexpr const char* HB_MARKER = "ball_hb";       // a red-envelope ball: the seal above its number
+    static constexpr const char* HB_ENVELOPE = "hb_envelope";  // the envelope of the panels and the HUD
 
     static void Register();
     // The cell of `glyph` in the digit strip; -1 for a character it does not hold.

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/balls/Ball.h"
 #include "game/balls/NumberLabel.h"
 #include "game/foundation/Yielders.h"
@@ -43,7 +44,14 @@ void ItemSpawner::OnDestroy() {
 
 Ball* ItemSpawner::Construct(uint32_t criteria, engine::Vec3 position, engine::Transform* under) {
     auto* item = _factory.ConstructItem(itemPath, {position.x, position.y}, criteria, under);
-    return dynamic_cast<Ball*>(item);
+    Ball* ball = dynamic_cast<Ball*>(item);
+    // A ball from the pool may have settled (trail off) or been cleared away: its trail starts
+    // afresh here, never from where it lay before.
+    if (engine::TrailRenderer* trail = ball ? ball->Trail() : nullptr) {
+        trail->SetEnabled(true);
+        trail->Clear();
+    }
+    return ball;
 }
 
 engine::Routine ItemSpawner::FirstSpawn() {
@@ -172,6 +180,8 @@ void ItemSpawner::SpawnOldItem(uint32_t criteria, engine::Vec3 position, bool) {
     Ball* ball = Construct(criteria, position, parent);
     ball->collisionHandler->myBody->SetGravityScale(kRestoredGravityScale);
     ball->collisionHandler->isCollistion = false;
+    // A saved ball is laid where it was, not thrown: no trail streaks behind it while it settles.
+    if (engine::TrailRenderer* trail = ball->Trail()) trail->SetEnabled(false);
     HoldAtDropPoint(ball->gameObject());
 }
 

@@ -76,7 +76,7 @@ engine::Button* FloatingEnvelope(const std::string& name, Transform* canvas, Vec
     RectTransform* glow = Box("Glow", rect->transform(), kCentre, {0, 0}, {250, 250});
     Picture(glow, "spark", Color::Hex(0xFFD66B, 0.8f));
     glow->gameObject()->AddComponent<Rotate>();
-    Picture(Stretch("Envelope", rect->transform()), BallSprites::HB_MARKER);
+    Picture(Stretch("Envelope", rect->transform()), BallSprites::HB_ENVELOPE);
     RectTransform* tag = Box("Caption", rect->transform(), kBottom, {0, -40}, {200, 52});
     Fill(tag, "panel_bg", kRed, false);
     Label(Stretch("Label", tag->transform()), caption, 32, Color::white(), TextAnchor::MiddleCenter, true);
@@ -140,7 +140,7 @@ void BuildMoneyFlight(Transform* canvas, GamePanel* hud) {
     hud->addMoneyEndPos = Box("AddMoneyEndPos", hud->moneyTxt->transform(), kCentre, {0, 0}, {10, 10})->transform();
 
     RectTransform* picture = Box("AddHongBaoImg", canvas, kCentre, {0, 430}, {180, 180});
-    Picture(picture, BallSprites::HB_MARKER);
+    Picture(picture, BallSprites::HB_ENVELOPE);
     hud->addHongBaoImg = picture->gameObject();
     hud->addHongBaoImg->SetActive(false);
 

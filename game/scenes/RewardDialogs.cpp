@@ -53,7 +53,7 @@ GameObject* BuildOffer(Transform* container) {
     auto* offer = panel->AddComponent<GetHbPanel>();
     Title(card, 340, "恭喜获得现金红包");
     RectTransform* envelope = Box("Envelope", card, kCentre, {0, 40}, {420, 420});
-    Picture(envelope, BallSprites::HB_MARKER);
+    Picture(envelope, BallSprites::HB_ENVELOPE);
     offer->openBtn = MakeButton("HbOpenBtn", card, {0, 40}, {190, 190}, "开", Color::Hex(0xF2B53A), 96);
     TextBox("Hint", card, kCentre, {0, -260}, {780, 60}, "观看视频领取红包，直接存入余额", 36, kInk, TextAnchor::MiddleCenter);
     offer->closerBtn = CloseCross("HbCloserBtn", card, 900);

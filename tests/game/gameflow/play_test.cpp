@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -182,3 +183,21 @@ TEST_F(PlayTest, ANewGameEmptiesTheFieldAndKeepsLevelAndBoosters) {
 }
 
 }  // namespace
+
+// A saved ball is placed where it lay, not thrown: it draws no trail while it settles (it would be
+// a white streak, not a ball's colour), and the held ball keeps its own.
+TEST_F(PlayTest, RestoredBallsDrawNoTrailWhileTheySettle) {
+    ItemRoot root;
+    root.itemPos.push_back({8, false, -1.3f, -3.0f, 0.f});
+    root.itemPos.push_back({64, false, 0.8f, -1.3f, 0.f});
+    Prefs::SetString("ItemRoot", root.ToJson());
+    StartGame();
+    advance(0.6);
+    const std::vector<Ball*> balls = FieldBalls();
+    ASSERT_EQ(balls.size(), 3u) << "two saved balls and the held one";
+    for (size_t n = 0; n + 1 < balls.size(); ++n) {
+        EXPECT_LT(balls[n]->transform()->position().y, n == 0 ? -3.0f : -1.3f) << "it fell from its saved spot";
+        EXPECT_FALSE(balls[n]->Trail()->enabled()) << balls[n]->Data()->Criteria();
+    }
+    EXPECT_TRUE(HeldBall()->Trail()->enabled());
+}
