@@ -41,8 +41,10 @@ function(pellix_web_page target)
     "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','FS','IDBFS','addRunDependency','removeRunDependency']"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
     "SHELL:--preload-file ${PELLIX_WEB_ASSETS}@/assets-built")
+  # A change to the page's own files links again, which copies them below.
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PELLIX_WEB_ASSETS}/settings.json
-               ${CMAKE_SOURCE_DIR}/web/pellix-library.js)
+               ${CMAKE_SOURCE_DIR}/web/pellix-library.js ${CMAKE_SOURCE_DIR}/web/index.html
+               ${CMAKE_SOURCE_DIR}/web/pellix-page.js ${CMAKE_SOURCE_DIR}/web/host-example.js)
   # The page itself, the host example, and the documents the game fetches or opens beside it.
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/pellix-page.js
