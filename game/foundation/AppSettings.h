@@ -18,7 +18,8 @@ struct AppSettings {
     bool hostPresent() const { return hostMode != "none"; }
 
     // Reads a settings document; fields it lacks keep their values. False (with `error` set) when
-    // the text is not a JSON object or a field has the wrong type.
+    // the text is not a JSON object, a field has the wrong type or a number is outside its range
+    // (window sides 100 to 16384 pixels, videos 0 to 600 s, a daily cap of 0 to 1000000).
     bool Load(const std::string& jsonText, std::string& error);
     // The settings with every address pointing at the files that ship with the game.
     static AppSettings Defaults();
