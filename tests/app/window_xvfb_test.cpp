@@ -144,4 +144,28 @@ TEST(WindowXvfb, TheWindowTakesAMouseDragKeepsItsSizeAndShowsTheHeadlessLayout) 
     EXPECT_GT(DifferingCells(Grid(blank), Grid(*reference)), 0.5) << "the comparison tells pictures apart";
 }
 
+// A window asked to stop (SIGTERM, as a desktop session's logout or a service manager sends)
+// ends after its frame: exit code 0, its stores closed, its size kept, like a closed window.
+TEST(WindowXvfb, SigtermEndsTheWindowedRunCleanly) {
+    if (!Installed("xvfb-run")) GTEST_SKIP() << "xvfb-run is needed (tools/bootstrap.sh)";
+    const std::string pellix = E2E::Binary();
+    ASSERT_FALSE(HasFailure());
+    const std::string dir = E2E::TempDir("xvfb_stop");
+    E2E::WriteFile(dir + "/driver.sh", R"sh(
+"$PELLIX" --scene Game --host sim --seed 3 --data-dir "$DIR/data" --run 100000 > "$DIR/pellix.log" 2>&1 &
+PID=$!
+sleep 3
+kill -TERM $PID
+wait $PID
+echo $? > "$DIR/code.txt"
+)sh");
+    const std::string command = "PELLIX='" + pellix + "' DIR='" + dir +
+                                "' timeout 60 xvfb-run -a -s '-screen 0 1280x1024x24' sh '" + dir + "/driver.sh' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << Read(dir + "/pellix.log");
+    EXPECT_EQ(Read(dir + "/code.txt"), "0\n") << Read(dir + "/pellix.log");
+    for (const char* store : {"prefs.db", "host_wallet.db"})
+        EXPECT_FALSE(std::ifstream(dir + "/data/" + store + "-wal").good()) << store << " was left open";
+    EXPECT_TRUE(std::ifstream(dir + "/data/window.json").good()) << "the window's size was kept on the way out";
+}
+
 }  // namespace
