@@ -1,26 +1,29 @@
 // The frame time of a restored field: the Game scene, headless (null backend, no host, a quiet
 // remote document, in-memory prefs), started from a saved field ("ItemRoot") and run for 10 s of
 // game time in frames of 1/60 s. Cases:
-//   full box      the box filled by play as densely as it gets: rows of 2s (the smallest ball)
-//                 laid edge to edge from the floor up to the drop point, as many as the restore
-//                 keeps; the reference a saved field must never be slower than
+//   full box      the box filled as densely as balls get: rows of 2s (the smallest ball) laid
+//                 edge to edge from the floor up to the drop point; the reference a saved field
+//                 must never be slower than
 //   10000 on one  ten thousand 2s saved at one spot (what a damaged or hand-edited store can say)
 //   1000 spread   a thousand 2s over the whole box
-//   221 half-overlapping  as many as the box keeps, every neighbour half inside the next
+//   221 half-overlapping  221 2s a radius apart, every neighbour half inside the next
 //   far away      a hundred balls at ±999
 // Each case runs 7 times and prints the balls restored, the median frame, and the worst frame of
 // a run (its median and highest over the runs) in milliseconds, as RESULT rows. The worst frame
 // is the first, which restores the field.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "engine/backend/null/NullBackend.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -29,11 +32,14 @@
 #include "engine/platform/NativeHost.h"
 #include "engine/platform/Prefs.h"
 #include "game/foundation/AppSettings.h"
+#include "game/balls/BallData.h"
+#include "game/balls/BallMatchableData.h"
 #include "game/gameflow/BallItemControl.h"
 #include "game/gameflow/InputListener.h"
 #include "game/gameflow/ItemRoot.h"
 #include "game/host/BrevantUtility.h"
 #include "game/host/WebGetJson.h"
+#include "game/scenes/BallTemplates.h"
 #include "game/scenes/GameContent.h"
 
 namespace {
@@ -55,14 +61,22 @@ ItemRoot Grid(float left, float right, float bottom, float top, float step) {
     return root;
 }
 
+// The smallest ball's radius, from the kinds table the game loads.
+float SmallestRadius() {
+    const std::shared_ptr<const BallData> kinds = BallData::LoadFromFile(Assets::Path("ball_kinds.json"));
+    return BALL_RADIUS * BallMatchableData(2, *kinds).localScale.x;
+}
+
 std::vector<Field> Fields() {
+    const float r = SmallestRadius();
     std::vector<Field> fields;
-    // The 2's diameter is 0.418: rows of 2s edge to edge, each row sunk into the gaps of the one
-    // below, is as full as circles get.
+    // Rows of 2s edge to edge from the floor up to the drop point, each row sunk into the gaps of
+    // the one below: as full as circles get.
     ItemRoot full;
-    for (int row = 0; -4.0f + 0.362f * static_cast<float>(row) <= 2.6f; ++row)
-        for (float x = -2.24f + (row % 2 ? 0.209f : 0.f); x <= 2.24f; x += 0.418f)
-            full.itemPos.push_back({2, false, x, -4.0f + 0.362f * static_cast<float>(row), 0});
+    const float rise = r * std::sqrt(3.f);
+    for (int row = 0; -4.2f + r + rise * static_cast<float>(row) <= 2.65f; ++row)
+        for (float x = -2.45f + r + (row % 2 ? r : 0.f); x <= 2.45f - r; x += 2 * r)
+            full.itemPos.push_back({2, false, x, -4.2f + r + rise * static_cast<float>(row), 0});
     fields.push_back({"full box", full});
     ItemRoot one;
     one.itemPos.assign(10000, Items{2, false, 0, -3, 0});
@@ -70,10 +84,10 @@ std::vector<Field> Fields() {
     ItemRoot spread = Grid(-2.4f, 2.4f, -4.1f, 2.6f, 0.16f);
     spread.itemPos.resize(std::min<size_t>(spread.itemPos.size(), 1000));
     fields.push_back({"1000 spread", spread});
-    // As many as the box keeps, each just over the smallest ball's radius from its neighbours:
-    // every pair of neighbours half inside each other.
-    ItemRoot overlapping = Grid(-2.4f, 2.4f, -4.1f, 2.6f, 0.21f);
-    overlapping.itemPos.resize(221);
+    // As many as the box keeps, each one radius from its neighbours: every pair half inside
+    // each other.
+    ItemRoot overlapping = Grid(-2.4f, 2.4f, -4.1f, 2.6f, r);
+    overlapping.itemPos.resize(std::min<size_t>(overlapping.itemPos.size(), 221));
     fields.push_back({"221 half-overlapping", overlapping});
     ItemRoot far;
     for (int n = 0; n < 100; ++n) far.itemPos.push_back({8, false, n % 2 ? 999.f : -999.f, n % 3 ? 999.f : -999.f, 0});
