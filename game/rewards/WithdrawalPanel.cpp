@@ -31,8 +31,8 @@ constexpr int kFirstAmount = 0, kSecondAmount = 1;
 constexpr int kVideoTask = 2;  // the super red-envelope chain's video task
 
 // The task line's two layouts: beside the sign-in button, or alone across the task area.
-constexpr engine::Vec2 kNarrowSize{305, 167};
-constexpr float kNarrowX = -42;
+constexpr engine::Vec2 kNarrowSize{290, 167};
+constexpr float kNarrowX = -52;
 constexpr engine::Vec2 kWideSize{448, 167};
 constexpr float kWideX = 17;
 

@@ -62,7 +62,7 @@ void TaskArea(Transform* card, WithdrawalPanel* panel) {
     Picture(area, "panel_bg", Color::Hex(0xFFE3D3), false);
     panel->taskBg = area->gameObject();
     Transform* a = area->transform();
-    panel->contentText = TextAt("ContentText", a, {-42, 0}, {305, 167}, "连续签到2次可提现", 30, kInk,
+    panel->contentText = TextAt("ContentText", a, {-52, 0}, {290, 167}, "连续签到2次可提现", 30, kInk,
                                 TextAnchor::MiddleCenter, true);
     panel->videoText = TextAt("VideoText", a, {-42, -78}, {305, 40}, "每次签到需看完一段视频", 20, kQuiet);
     // The sign-in button shows its own red face; a used one is tinted grey.
@@ -135,8 +135,11 @@ WithdrawalPanel* BuildWithdrawalPanel(Transform* container) {
     TextButton("WithdrawalCloseBtn", card, {410, 740}, {100, 100}, "×", kQuiet, 60)->onClick.Subscribe([panel] {
         panel->SetActive(false);
     });
+    // The tip's highlighted word is bright yellow: it sits on a red ribbon, where it reads.
+    RectTransform* ribbon = Centred("TipRibbon", card, {0, 610}, {760, 96});
+    Picture(ribbon, "panel_bg", kRed, false);
     panel->tipText = TextAt("TipText", card, {0, 610}, {900, 80}, "连续<color=#F1FF00>签到</color>2次即可提现", 44,
-                            kRed, TextAnchor::MiddleCenter, true);
+                            Color::white(), TextAnchor::MiddleCenter, true);
     AmountButtons(card, panel);
     TaskArea(card, panel);
     CashOutRow(card, panel);

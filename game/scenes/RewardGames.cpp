@@ -98,7 +98,7 @@ GameObject* BigText(const std::string& name, Transform* panel, const std::string
 }
 
 RedRainPanel* BuildRain(Transform* hud) {
-    GameObject* panel = W::DimPanel("RedRainPanel", hud, 0.45f);
+    GameObject* panel = W::DimPanel("RedRainPanel", hud, 0.6f);
     auto* rain = panel->AddComponent<RedRainPanel>();
     rain->obj = kEnvelopeTemplate;
     RectTransform* intro = W::Centred("StartImgs", panel->transform(), {0, 120}, {1000, 400});

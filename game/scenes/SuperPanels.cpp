@@ -50,7 +50,7 @@ UserItem* RecordRow(Transform* rows, int index) {
     Picture(best, "panel_bg", kGold, false);
     Label(Stretch("Label", best->transform()), "大额", 26, kDeepRed, TextAnchor::MiddleCenter, true);
     row->best = best->gameObject();
-    row->timeTxt = TextAt("TimeTxt", r, {340, 0}, {200, 80}, "", 30, kQuiet, TextAnchor::MiddleRight);
+    row->timeTxt = TextAt("TimeTxt", r, {320, 0}, {200, 80}, "", 30, kQuiet, TextAnchor::MiddleRight);
     return row;
 }
 

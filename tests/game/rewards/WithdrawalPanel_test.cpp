@@ -97,9 +97,9 @@ TEST_F(WithdrawalPanelTest, TaskRecordsSwitchTheViews) {
         float contentWidth;
     } cases[] = {
         {Record(0, 2), false, "1", true, false, true, 0, "连续<color=#F1FF00>签到</color>2次即可提现",
-         "连续签到2次可提现<color=#FF0024>(0/2)</color>", 305},
+         "连续签到2次可提现<color=#FF0024>(0/2)</color>", 290},
         {Record(0, 1), false, "1", true, false, true, 0, "请<color=#F1FF00>签到</color>提现",
-         "连续签到2次可提现<color=#FF0024>(1/2)</color>", 305},
+         "连续签到2次可提现<color=#FF0024>(1/2)</color>", 290},
         {Record(0, 1), true, "1", true, false, false, 0, "今日已签到，明日签到可提现", "今日已签到，明日签到可提现", 448},
         {Record(1, 0), true, "True", false, true, false, 0, "请立即<color=#F1FF00>提现</color>", nullptr, 0},
         {Record(3, 0), false, "Flase", false, false, false, 1, "还差<color=#F1FF00>100.00</color>元即可提现", nullptr, 0},
