@@ -216,15 +216,25 @@ void DesktopHost::ShowTaskScreen(const std::string& text) {
 }
 
 void DesktopHost::ReceiveSuperRedEnvelope() {
-    // One super red envelope a day, only once every task is done.
+    // One super red envelope a day, only once every task is done, and like every red envelope
+    // only for a video the host shows and that is watched (EndVideo pays it).
     if (!_taskScreen || !_taskScreen->tasks.empty() || _taskScreen->received) return;
-    if (Pay("startBigHB", false, true)) {
-        _taskScreen->received = true;
-        _taskScreen->note = "领取成功，明日再来";
-        Send(_taskCompleteListener, "TaskCallBack", "onTaskCompleted");
-    } else {
+    std::string why;
+    if (!CanPay(why) || _video) {
+        engine::LogWarning("DesktopHost: the super red envelope not paid: ", _video ? "a video plays" : why);
         _taskScreen->note = "暂时无法领取，请稍后再试";
+    } else {
+        _video = Viewing{{}, "startBigHB", _options.videoSeconds};
     }
+    Refresh();
+}
+
+void DesktopHost::PaySuperRedEnvelope() {
+    const bool paid = Pay("startBigHB", true, true);
+    if (!_taskScreen) return;
+    _taskScreen->received = paid;
+    _taskScreen->note = paid ? "领取成功，明日再来" : "暂时无法领取，请稍后再试";
+    if (paid) Send(_taskCompleteListener, "TaskCallBack", "onTaskCompleted");
     Refresh();
 }
 
@@ -251,6 +261,7 @@ void DesktopHost::EndVideo(bool watched) {
     const Viewing viewing = *_video;
     _video.reset();
     if (!viewing.object.empty()) Send(viewing.object, "VideoCallback", watched ? kSuss : "closed");
+    else if (watched && viewing.pays == "startBigHB") PaySuperRedEnvelope();
     else if (watched) Pay(viewing.pays, true, false);
     ReportClosed();
 }

@@ -9,7 +9,7 @@
 //   the end, reported with MoneyCallback "change,balance,true" to the money listener: one watched
 //   video, one ledger row. A request while a video plays, or one the wallet cannot pay, is
 //   refused with its reason in the log; a video closed early pays nothing. "startBigHB" pays
-//   through its task screen (below), flag "false". "getMoney" is the balance as decimal yuan
+//   through its task screen (below), after its video too. "getMoney" is the balance as decimal yuan
 //   (no answer while the wallet is unavailable);
 //   "isHbAvailable" is "true" only while the wallet works, the balance is below the cash-out
 //   threshold and today's credits are below the daily cap;
@@ -29,8 +29,8 @@
 //   and after every sign-in and cash-out;
 // - super red envelope: "startBigHB" shows the host's task screen (SuperTaskScreen) with the
 //   tasks the game lists; with none left ("0") it offers to receive today's super red envelope,
-//   which pays like a big red envelope and reports TaskCallBack "onTaskCompleted"; closing the
-//   screen reports TaskCallBack "closed".
+//   which plays its video and, watched, pays like a big red envelope (flag "true") and reports
+//   TaskCallBack "onTaskCompleted"; closing the screen reports TaskCallBack "closed".
 // - every screen of its own over the game (a rewarded video, the interstitial, the task screen)
 //   reports its closing with onLevelClose to the listener of "setLevelUpCloseListener", after
 //   the screen's own answer.
@@ -124,6 +124,7 @@ private:
     void CashOut(const std::string& object);
     void PushTaskRecord(const std::string& object);
     void ShowTaskScreen(const std::string& text);
+    void PaySuperRedEnvelope();
     void StartVideo(std::string object);
     void StartRedEnvelopeVideo(const std::string& request);
     void EndVideo(bool watched);

@@ -177,8 +177,8 @@ TEST(CashoutE2E, TheSuperButtonHandsTheHostItsTasksAndItsScreenPaysOnceTheyAreDo
     run.Store({{"ItemRoot", ""}}, {{"LoginDay", 2}, {"TimeDay", 4}, {"AdCount", 11}});
     run.Play("2024-03-05T09:00:00",
              {ClickAt(200, "SuperHB"), run.DumpAt(200.1, "done"), ClickAt(200.2, "HostTaskScreen/Receive"),
-              run.DumpAt(200.5, "received"), ClickAt(200.6, "HostTaskScreen/Close")},
-             200.7, true);
+              run.DumpAt(201.5, "received"), ClickAt(201.6, "HostTaskScreen/Close")},
+             201.7, true);  // the envelope is paid after the host's one-second video
     const Json done = run.Read("done");
     EXPECT_EQ(LastWith(Requests(done), "startBigHB "), "0");
     EXPECT_TRUE(done.Get("cashout").Get("hostTaskScreen").GetBool("receive"));
@@ -189,6 +189,7 @@ TEST(CashoutE2E, TheSuperButtonHandsTheHostItsTasksAndItsScreenPaysOnceTheyAreDo
     const std::vector<nativehost::LedgerRow> ledger = run.Ledger();
     ASSERT_EQ(ledger.size(), 1u);
     EXPECT_EQ(ledger[0].source, "startBigHB");
+    EXPECT_TRUE(ledger[0].video);
 }
 
 TEST(CashoutE2E, ThePanelsChainAdvancesAndItsEnvelopeIsReceivedOnceADay) {

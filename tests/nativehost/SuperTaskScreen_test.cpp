@@ -46,17 +46,23 @@ TEST_F(SuperTaskScreenTest, OpenTasksAreListedAndClosingHandsTheScreenBack) {
     EXPECT_TRUE(host->wallet().Rows().empty());
 }
 
+// Receiving plays the host's video first, like every red envelope; it pays when watched.
 TEST_F(SuperTaskScreenTest, WithEveryTaskDoneTheEnvelopeIsReceivedOnceADay) {
     RegisterListeners();
     Request("startBigHB", "0");
     Frame();
     EXPECT_EQ(Row(0), "所有任务已完成");
     ASSERT_TRUE(engine::UiAutomation::Click("HostTaskScreen/Receive"));
+    ASSERT_TRUE(host->VideoShowing());
+    host->ReceiveSuperRedEnvelope();  // again while its video plays: nothing more
+    EXPECT_TRUE(MoneyCallbacks().empty()) << "nothing before the video's end";
+    Advance(host->VideoSecondsLeft() + 0.05);
     const std::vector<std::string> credits = MoneyCallbacks();
     ASSERT_EQ(credits.size(), 1u);
     EXPECT_EQ(SuperCallbacks(), std::vector<std::string>{"TaskCallBack:onTaskCompleted"});
     ASSERT_EQ(host->wallet().Rows().size(), 1u);
     EXPECT_EQ(host->wallet().Rows()[0].source, "startBigHB");
+    EXPECT_TRUE(host->wallet().Rows()[0].video);
     EXPECT_FALSE(Shown("HostTaskScreen/Receive"));  // paid: the screen stays until it is closed
     engine::Input::InjectKey(engine::KeyCode::Escape);
     Frame();
@@ -76,9 +82,11 @@ TEST_F(SuperTaskScreenTest, WithEveryTaskDoneTheEnvelopeIsReceivedOnceADay) {
     Request("startBigHB", "0");
     Frame();
     ASSERT_TRUE(engine::UiAutomation::Click("HostTaskScreen/Receive"));
+    Advance(host->VideoSecondsLeft() + 0.05);
     EXPECT_EQ(host->wallet().Rows().size(), 2u);
     EXPECT_EQ(SuperCallbacks(), std::vector<std::string>{"TaskCallBack:onTaskCompleted"});
-    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("a video plays"), std::string::npos) << warnings[0];
 }
 
 TEST_F(SuperTaskScreenTest, ATextThatIsNoTaskListShowsNothingAndHandsBack) {
