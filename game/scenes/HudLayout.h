@@ -10,6 +10,6 @@
 inline constexpr float kTopBandHeight = 272;
 inline constexpr float kHudEntryTop = 278;
 inline constexpr float kHudEntrySide = 100;
-inline constexpr float kHudCaptionDrop = 72;  // from an entry button's centre to its caption's
-inline constexpr float kBannerTop = 426;
-inline constexpr float kBannerHeight = 40;
+inline constexpr float kHudCaptionDrop = 68;  // from an entry button's centre to its caption's
+inline constexpr float kBannerTop = 420;
+inline constexpr float kBannerHeight = 38;
