@@ -29,6 +29,7 @@
 #include "game/rewards/GamePanel.h"
 #include "game/rewards/SuperHB.h"
 #include "game/rewards/SuperPanel.h"
+#include "game/rewards/WithdrawalPanel.h"
 #include "game/shell/SettingPanel.h"
 #include "game/shell/VictoryWindow.h"
 #include "game/shell/WindowManager.h"
@@ -143,9 +144,27 @@ engine::Routine GameManager::CloseTip() {
     if (tipWindow) tipWindow->SetActive(false);
 }
 
+namespace {
+// The cash-out and super red-envelope panels open in place (slid or scaled in) beside the pop-ups:
+// the back key closes a form one of them opened over its card, else the panel itself.
+template <class Panel>
+bool CloseOpenPanel(Panel* panel) {
+    if (!panel || !panel->isOpen()) return false;
+    for (engine::Transform* child : panel->transform()->children()) {
+        engine::GameObject* form = child->gameObject();
+        if (form->name() == "Card" || !form->activeSelf()) continue;
+        form->SetActive(false);
+        return true;
+    }
+    panel->SetActive(false);
+    return true;
+}
+}  // namespace
+
 void GameManager::VessaBackPressed(const std::string&) {
     // The host relays the same back key the window layer reads; a press that closed a window ends there.
     if (WindowManager* windows = WindowManager::Instance(); windows && windows->HasTakenBackKey()) return;
+    if (CloseOpenPanel(WithdrawalPanel::instance.Get()) || CloseOpenPanel(SuperPanel::instance.Get())) return;
     if (otherPanel) {
         for (engine::Transform* child : otherPanel->transform()->children()) {
             if (!child->gameObject()->activeSelf()) continue;

@@ -16,6 +16,8 @@
 #include "game/gameflow/GameManager.h"
 #include "game/rewards/GamePanel.h"
 #include "game/rewards/RewardsFixture.h"
+#include "game/rewards/SuperPanel.h"
+#include "game/rewards/WithdrawalPanel.h"
 #include "game/rewards/WithdrawalPanel_Fake.h"
 
 using engine::Prefs;
@@ -312,3 +314,43 @@ TEST(GamePanelBanner, AnInventedIdIsEightDigitsThatMayStartWithZero) {
 }
 
 }  // namespace
+
+// The back key closes the sign-in and super red-envelope panels as it closes the pop-ups: a form
+// opened over the panel first, then the panel, and only then does it ask the host about quitting.
+TEST_F(HudTest, TheBackKeyClosesTheCashOutPanelsBeforeAskingTheHost) {
+    UseScriptedHost();
+    StartGame();
+    advance(1.1);
+    WithdrawalPanel* signIn = WithdrawalPanel::instance.Get();
+    SuperPanel* super = SuperPanel::instance.Get();
+    ASSERT_NE(signIn, nullptr);
+    ASSERT_NE(super, nullptr);
+    const size_t mark = Mark();
+    auto back = [&] {
+        Deliver("GameManager", "VessaBackPressed", "");
+        advance(0.5);
+    };
+
+    ASSERT_TRUE(Click("SignInEntry"));
+    advance(0.5);
+    ASSERT_TRUE(Click("WithdrawalAddressBtn"));
+    advance(0.5);
+    engine::GameObject* address = signIn->transform()->Find("AddressUI")->gameObject();
+    ASSERT_TRUE(Shown(address));
+    back();
+    EXPECT_FALSE(Shown(address));
+    EXPECT_TRUE(signIn->isOpen()) << "the form first";
+    back();
+    EXPECT_FALSE(signIn->isOpen());
+    EXPECT_TRUE(manager()->canPressed) << "the game takes the finger again";
+
+    ASSERT_TRUE(Click("SuperPanelEntry"));
+    advance(0.5);
+    ASSERT_TRUE(super->isOpen());
+    back();
+    EXPECT_FALSE(super->isOpen());
+    EXPECT_FALSE(Sent("onBackPressed", mark)) << "no quit question while a panel was up";
+
+    back();
+    EXPECT_TRUE(Sent("onBackPressed", mark)) << "over the bare game the key goes to the host";
+}
