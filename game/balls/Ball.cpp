@@ -168,6 +168,7 @@ void Ball::OnRelease() {
     if (!held) return;
     if (manager->lineCanShow) ColourAimLine(held);
     held->SetLineRendererActive(false);
+    if (engine::TrailRenderer* trail = held->Trail()) trail->SetEnabled(true);  // from the drop spot
     StartCoroutine(TrailOffLater());
     manager->lineCanShow = false;
     if (held->Is10tBall()) {

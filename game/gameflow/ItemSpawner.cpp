@@ -45,12 +45,9 @@ void ItemSpawner::OnDestroy() {
 Ball* ItemSpawner::Construct(uint32_t criteria, engine::Vec3 position, engine::Transform* under) {
     auto* item = _factory.ConstructItem(itemPath, {position.x, position.y}, criteria, under);
     Ball* ball = dynamic_cast<Ball*>(item);
-    // A ball from the pool may have settled (trail off) or been cleared away: its trail starts
-    // afresh here, never from where it lay before.
-    if (engine::TrailRenderer* trail = ball ? ball->Trail() : nullptr) {
-        trail->SetEnabled(true);
-        trail->Clear();
-    }
+    // A ball is placed without a trail (held, laid back from a saved field): its trail starts
+    // where it is let go, never from where a pooled ball lay before or while it is aimed.
+    if (engine::TrailRenderer* trail = ball ? ball->Trail() : nullptr) trail->SetEnabled(false);
     return ball;
 }
 
@@ -180,8 +177,6 @@ void ItemSpawner::SpawnOldItem(uint32_t criteria, engine::Vec3 position, bool) {
     Ball* ball = Construct(criteria, position, parent);
     ball->collisionHandler->myBody->SetGravityScale(kRestoredGravityScale);
     ball->collisionHandler->isCollistion = false;
-    // A saved ball is laid where it was, not thrown: no trail streaks behind it while it settles.
-    if (engine::TrailRenderer* trail = ball->Trail()) trail->SetEnabled(false);
     HoldAtDropPoint(ball->gameObject());
 }
 

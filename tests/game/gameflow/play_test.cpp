@@ -185,19 +185,26 @@ TEST_F(PlayTest, ANewGameEmptiesTheFieldAndKeepsLevelAndBoosters) {
 }  // namespace
 
 // A saved ball is placed where it lay, not thrown: it draws no trail while it settles (it would be
-// a white streak, not a ball's colour), and the held ball keeps its own.
-TEST_F(PlayTest, RestoredBallsDrawNoTrailWhileTheySettle) {
+// a white streak, not a ball's colour). The held ball draws none while it is aimed; its trail
+// starts where it is let go.
+TEST_F(PlayTest, OnlyADroppedBallTrailsFromWhereItWasLetGo) {
     ItemRoot root;
     root.itemPos.push_back({8, false, -1.3f, -3.0f, 0.f});
     root.itemPos.push_back({64, false, 0.8f, -1.3f, 0.f});
     Prefs::SetString("ItemRoot", root.ToJson());
     StartGame();
-    advance(0.6);
+    advance(1.1);  // past the opening of input
     const std::vector<Ball*> balls = FieldBalls();
     ASSERT_EQ(balls.size(), 3u) << "two saved balls and the held one";
     for (size_t n = 0; n + 1 < balls.size(); ++n) {
         EXPECT_LT(balls[n]->transform()->position().y, n == 0 ? -3.0f : -1.3f) << "it fell from its saved spot";
         EXPECT_FALSE(balls[n]->Trail()->enabled()) << balls[n]->Data()->Criteria();
     }
-    EXPECT_TRUE(HeldBall()->Trail()->enabled());
+    Ball* held = HeldBall();
+    EXPECT_FALSE(held->Trail()->enabled()) << "no trail while it is aimed";
+    tap(DropPoint());
+    advance(0.1);
+    EXPECT_TRUE(held->Trail()->enabled()) << "the dropped ball trails";
+    ASSERT_GT(held->Trail()->positionCount(), 0);
+    EXPECT_NEAR(held->Trail()->GetPosition(0).y, spawner()->spawnPoint->position().y, 0.3f) << "from where it was let go";
 }
