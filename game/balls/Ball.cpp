@@ -140,7 +140,11 @@ void Ball::ColourAimLine(Ball* held) const {
     engine::Transform* picture = held->Picture();
     auto* renderer = picture ? picture->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
     if (!renderer) return;
-    const engine::Color c = renderer->color;
+    // A special ball shows its marker, not its kind: its line and trail take the marker's colour.
+    engine::Color c = renderer->color;
+    if (held->Is10tBall()) c = T10_TRAIL_COLOR;
+    else if (held->IsColorBall()) c = COLOR_BALL_TRAIL_COLOR;
+    else if (held->IsHbBall()) c = RED_ENVELOPE_TRAIL_COLOR;
     if (held->lineRenderer) held->lineRenderer->SetColor(c);
     if (engine::TrailRenderer* trail = held->Trail()) trail->startColor = trail->endColor = c;
 }

@@ -40,6 +40,11 @@ public:
     static constexpr int LABEL_CHILD = 3;  // of the picture child; booster balls hide it
     static constexpr float PULSE_SCALE = 0.7f;  // the picture scale a target-reaching ball pulses to
     static constexpr float RESTING_SPEED = 0.3f;  // world units a second; slower than this lies still
+    // The aim line's and trail's colour of a ball showing a marker: the 10t ball's iron, the
+    // colour ball's gold, the red envelope's red.
+    static constexpr engine::Color T10_TRAIL_COLOR{0.3f, 0.3f, 0.34f, 1};
+    static constexpr engine::Color COLOR_BALL_TRAIL_COLOR{1, 0.72f, 0.2f, 1};
+    static constexpr engine::Color RED_ENVELOPE_TRAIL_COLOR{0.86f, 0.1f, 0.1f, 1};
 
     CollisionHandlerNumeric* collisionHandler = nullptr;
     engine::LineRenderer* lineRenderer = nullptr;  // the aim line under the held ball

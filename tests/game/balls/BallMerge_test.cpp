@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -391,4 +393,34 @@ TEST_F(BallMergeTest, AimLineAndTrailFollowPressAndRelease) {
     EXPECT_FALSE(manager()->lineCanShow);
     advance(1.0);
     EXPECT_FALSE(held->Trail()->enabled());
+}
+
+// A booster or red-envelope ball shows its marker, not its kind: its aim line and trail take the
+// marker's colour, never the hidden kind's.
+TEST_F(BallMergeTest, ABallShowingAMarkerAimsAndTrailsInTheMarkersColour) {
+    Begin();
+    const struct {
+        const char* name;
+        std::function<void(Ball*)> mark;
+        Color colour;
+    } cases[] = {
+        {"10t", [this](Ball*) { hud()->Genarate10tBall(); }, Ball::T10_TRAIL_COLOR},
+        {"colour ball", [this](Ball*) { hud()->GenarateColorBall(); }, Ball::COLOR_BALL_TRAIL_COLOR},
+        {"red envelope", [](Ball* held) { SetMarker(held->hBBall); }, Ball::RED_ENVELOPE_TRAIL_COLOR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.mark(HeldBall());
+        advance(0.1);
+        Ball* held = HeldBall();
+        ASSERT_NE(held, nullptr);
+        press(ReferencePixel(held->transform()->position()));
+        advance(0.05);
+        EXPECT_EQ(held->lineRenderer->startColor, c.colour);
+        EXPECT_NE(held->lineRenderer->startColor, held->spriteRenderer->color);
+        release();
+        advance(0.05);
+        EXPECT_EQ(held->Trail()->startColor, c.colour);
+        advance(3);
+    }
 }
