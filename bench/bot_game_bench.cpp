@@ -5,30 +5,16 @@
 // count), and the peak resident memory of the process. Prints a RESULT line for bench.sh.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <sstream>
 #include <vector>
 
 #include "app/Bot.h"
-#include "app/HostSetup.h"
-#include "engine/backend/null/NullBackend.h"
-#include "engine/core/Assets.h"
+#include "support/BotGameRun.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Random.h"
-#include "engine/core/Scene.h"
-#include "engine/platform/LocalClock.h"
-#include "engine/platform/NativeHost.h"
-#include "engine/platform/Prefs.h"
-#include "game/foundation/AppSettings.h"
-#include "game/scenes/GameContent.h"
 
 namespace {
 
@@ -47,23 +33,7 @@ struct Figures {
 };
 
 Figures PlayTenMinutes() {
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("pellix-bot-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    std::ifstream in(engine::Assets::Path("settings.json"));
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    AppSettings::Current().Load(text.str(), error);
-    engine::LocalClock::Fix({2024, 3, 5, 9, 7, 30});
-    engine::Random::InitState(0);
-    engine::Prefs::Open(data.string());
-    std::function<void()> hostTick;
-    SetUpHost("sim", data.string(), 0, hostTick, error);
-    engine::NullBackend backend;
-    engine::Engine::Init();
-    RegisterGameContent();
-    engine::SceneManager::LoadSceneNow(engine::SceneManager::BuildIndexOf("Game"));
+    BotGameRun game("pellix-bot-bench", "sim", 0, true);
 
     Bot bot(Bot::Policy::Greedy, 0);
     const int frames = static_cast<int>(kGameSeconds / kFrame);
@@ -72,7 +42,7 @@ Figures PlayTenMinutes() {
     const auto start = std::chrono::steady_clock::now();
     for (int n = 0; n < frames; ++n) {
         const double before = ThreadCpuSeconds();
-        if (hostTick) hostTick();
+        game.TickHost();
         bot.Tick();
         engine::Engine::Frame(kFrame);
         cpu.push_back(ThreadCpuSeconds() - before);
@@ -89,11 +59,6 @@ Figures PlayTenMinutes() {
     getrusage(RUSAGE_SELF, &usage);
     f.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
 
-    engine::Engine::Shutdown();
-    engine::NativeHost::UnregisterAll();
-    engine::Prefs::Close();
-    engine::LocalClock::UseSystem();
-    std::filesystem::remove_all(data);
     return f;
 }
 

@@ -8,32 +8,21 @@
 //
 //   field_bench [--policy greedy|random] [--seeds FIRST-LAST] [--seconds S] [--assets DIR]
 // (--assets: the authored assets from another folder, to try a tuning of them side by side.)
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/Bot.h"
-#include "app/HostSetup.h"
-#include "engine/backend/null/NullBackend.h"
+#include "support/BotGameRun.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/platform/NativeHost.h"
-#include "engine/platform/Prefs.h"
-#include "game/foundation/AppSettings.h"
 #include "game/rewards/GamePanel.h"
-#include "game/scenes/GameContent.h"
 #include "support/MergeWatch.h"
 
 namespace {
@@ -47,23 +36,7 @@ struct Run {
 };
 
 Run Play(Bot::Policy policy, uint64_t seed, double seconds) {
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("pellix-field-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    std::ifstream in(engine::Assets::Path("settings.json"));
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    AppSettings::Current().Load(text.str(), error);
-    AppSettings::Current().hostMode = "none";
-    engine::Random::InitState(seed);
-    engine::Prefs::Open(data.string());
-    std::function<void()> hostTick;
-    SetUpHost("none", data.string(), seed, hostTick, error);
-    engine::NullBackend backend;
-    engine::Engine::Init();
-    RegisterGameContent();
-    engine::SceneManager::LoadSceneNow(engine::SceneManager::BuildIndexOf("Game"));
+    BotGameRun game("pellix-field-bench", "none", seed, false);
 
     Bot bot(policy, seed);
     MergeWatch watch;
@@ -93,10 +66,6 @@ Run Play(Bot::Policy policy, uint64_t seed, double seconds) {
     run.lastGame = frames * kFrame - gameStart;
     run.merges = watch.figures();
 
-    engine::Engine::Shutdown();
-    engine::NativeHost::UnregisterAll();
-    engine::Prefs::Close();
-    std::filesystem::remove_all(data);
     return run;
 }
 

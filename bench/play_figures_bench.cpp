@@ -11,31 +11,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/Bot.h"
-#include "app/HostSetup.h"
-#include "engine/backend/null/NullBackend.h"
-#include "engine/core/Assets.h"
+#include "support/BotGameRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/core/Scene.h"
-#include "engine/platform/LocalClock.h"
-#include "engine/platform/NativeHost.h"
-#include "engine/platform/Prefs.h"
 #include "game/balls/Ball.h"
-#include "game/foundation/AppSettings.h"
 #include "game/gameflow/GameDate.h"
 #include "game/gameflow/GameFieldManager.h"
 #include "game/gameflow/ItemSpawner.h"
 #include "game/rewards/GamePanel.h"
-#include "game/scenes/GameContent.h"
 
 namespace {
 
@@ -78,24 +65,7 @@ Defeat LookAtTheBox() {
 bool Shown(const engine::GameObject* panel) { return panel && panel->activeInHierarchy(); }
 
 Figures Play(Bot::Policy policy, uint64_t seed, double seconds) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() /
-                                       ("pellix-play-figures-" + std::to_string(seed) + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    std::ifstream in(engine::Assets::Path("settings.json"));
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    AppSettings::Current().Load(text.str(), error);
-    AppSettings::Current().hostMode = "none";
-    engine::LocalClock::Fix({2024, 3, 5, 9, 7, 30});
-    engine::Random::InitState(seed);
-    engine::Prefs::Open(data.string());
-    std::function<void()> hostTick;
-    SetUpHost("none", data.string(), seed, hostTick, error);
-    engine::NullBackend backend;
-    engine::Engine::Init();
-    RegisterGameContent();
-    engine::SceneManager::LoadSceneNow(engine::SceneManager::BuildIndexOf("Game"));
+    BotGameRun game("pellix-play-figures-" + std::to_string(seed), "none", seed, true);
 
     Figures f;
     Bot bot(policy, seed);
@@ -103,7 +73,7 @@ Figures Play(Bot::Policy policy, uint64_t seed, double seconds) {
     int scoreAtDefeat = 0;
     const int frames = static_cast<int>(seconds / kFrame);
     for (int n = 0; n < frames; ++n) {
-        if (hostTick) hostTick();
+        game.TickHost();
         bot.Tick();
         engine::Engine::Frame(kFrame);
         const GamePanel* hud = GamePanel::instance.Get();
@@ -125,11 +95,6 @@ Figures Play(Bot::Policy policy, uint64_t seed, double seconds) {
     }
     f.drops = bot.drops();
 
-    engine::Engine::Shutdown();
-    engine::NativeHost::UnregisterAll();
-    engine::Prefs::Close();
-    engine::LocalClock::UseSystem();
-    std::filesystem::remove_all(data);
     return f;
 }
 
