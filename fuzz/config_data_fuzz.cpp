@@ -1,5 +1,6 @@
 // The remote configuration document, fetched from the network at every load of the game scene:
-// whatever it says, what is read lies in the ranges the game can play with.
+// whatever it says, reading it never fails in any other way than refusing it, and what is read
+// is exactly the document's numbers.
 #include "FuzzInput.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -11,8 +12,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<ConfigData> read = ConfigData::Parse(FuzzText(data, size));
     if (read) {
-        FUZZ_CHECK(read->config >= 0 && read->adicon >= 5 && read->redpackball >= 0 && read->redpackball <= 100 &&
-                   read->levelInterval >= 2);
         // What was read is a document of its own: written out, it reads back the same.
         const std::string again = "{\"config\":" + std::to_string(read->config) + ",\"adicon\":" +
                                   std::to_string(read->adicon) + ",\"redpackball\":" + std::to_string(read->redpackball) +

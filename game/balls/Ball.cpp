@@ -317,6 +317,8 @@ void Ball::MergeRewards() {
     // Every scoring merge is a step of the super red envelope's merge tasks (button and panel).
     if (SuperHB* super = SuperHB::instance.Get()) super->BallCountAdd();
     if (SuperPanel* tasks = SuperPanel::instance.Get()) tasks->AddTaskValue(0);
+    // A negative interval counts like its absolute value (−1: every merge): the remainder of a
+    // positive count is zero for −n exactly when it is for n.
     if (hud->ADconfig != 0 && manager->adCount != 0 && manager->adCount % hud->ADconfig == 0) {
         StartCoroutine(RedEnvelopeCue());
         engine::LogInfo("展示红包!!!!");

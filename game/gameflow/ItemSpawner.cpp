@@ -18,7 +18,6 @@
 #include "game/gameflow/GameManager.h"
 #include "game/gameflow/InputController.h"
 #include "game/gameflow/InputListener.h"
-#include "game/host/ConfigData.h"
 #include "game/rewards/GamePanel.h"
 
 namespace {
@@ -33,7 +32,7 @@ void HoldAtDropPoint(engine::GameObject* ball) {
 }  // namespace
 
 void ItemSpawner::Start() {
-    chance = ConfigData::DEFAULT_REDPACKBALL;
+    chance = 0;  // red-envelope balls come only with a remote document
     _releaseToken = InputListener::OnRelease.Subscribe([this] { OnNeedToSpawnNewItem(); });
     StartCoroutine(FirstSpawn());
 }

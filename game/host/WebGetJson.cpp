@@ -34,7 +34,14 @@ void WebGetJson::Apply(const std::string& body) {
     }
     if (ItemSpawner* spawner = ItemSpawner::Instance()) spawner->chance = data->redpackball;
     if (GameManager* manager = GameManager::Instance()) {
-        manager->levelInterval = data->levelInterval;
-        manager->xpValue = 1.0f / static_cast<float>(data->levelInterval);
+        // An interval below one merge would fill the bar by a division by zero or backwards:
+        // the interval in place stays.
+        if (data->levelInterval >= 1) {
+            manager->levelInterval = data->levelInterval;
+            manager->xpValue = 1.0f / static_cast<float>(data->levelInterval);
+        } else {
+            engine::LogWarning("WebGetJson: \"levelInterval\" ", data->levelInterval, " fills no level bar; keeping ",
+                               manager->levelInterval);
+        }
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // WebGetJson: fetches the remote configuration once per load of the game scene and pushes its
 // values into the HUD, the spawner and the game manager. Until the answer comes, and when it
-// never comes or cannot be read, the values already in place stay: the built-in defaults of
-// ConfigData, which those three start from.
+// never comes or cannot be read, the values already in place stay (ConfigData's defaults, and no
+// red-envelope balls). A key the document lacks applies 0, except a "levelInterval" below 1.
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"

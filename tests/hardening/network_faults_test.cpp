@@ -114,10 +114,11 @@ TEST_P(NetworkFaults, TheGamePlaysOnAndAppliesNothingFaulty) {
     } else {
         EXPECT_EQ(today, kDeviceDay) << "the device's day stands in for a faulty time answer";
     }
-    // The built-in defaults (the bundled document's values) stay: the level bar still moves.
+    // The values in place stay (the bundled document's, and no red-envelope balls): the level
+    // bar still moves.
     EXPECT_EQ(panel->HongbaoTime, ConfigData::DEFAULT_ADICON);
     EXPECT_EQ(panel->ADconfig, ConfigData::DEFAULT_CONFIG);
-    EXPECT_EQ(spawner()->chance, ConfigData::DEFAULT_REDPACKBALL);
+    EXPECT_EQ(spawner()->chance, 0);
     EXPECT_EQ(manager()->levelInterval, ConfigData::DEFAULT_LEVEL_INTERVAL);
     EXPECT_FLOAT_EQ(manager()->xpValue, 0.05f);
 }

@@ -319,6 +319,42 @@ TEST_F(BallMergeTest, MergesFillTheBarRaiseTheLevelAndCueRedEnvelopes) {
     EXPECT_EQ(Prefs::GetInt("HighestScore"), 50);
 }
 
+// The cue's interval as the document gives it: 0 never, a negative one as its absolute value; and
+// an interval of one merge fills the level bar with every merge.
+TEST_F(BallMergeTest, TheCueIntervalCountsNegativesAsTheirSizeAndOneMergeCanFillTheBar) {
+    UseRemoteConfig(R"({"config":0,"adicon":30,"redpackball":0,"levelInterval":1})");
+    Begin();
+    ASSERT_FLOAT_EQ(manager()->xpValue, 1.f) << "one merge a level";
+    size_t cues = 0;
+    SetVerboseLog(true);
+    SetLogSink([&](LogLevel, std::string_view line) {
+        if (line.find("展示红包!!!!") != std::string_view::npos) ++cues;
+    });
+    const struct {
+        int32_t config;
+        size_t cuesInSixMerges;
+    } cases[] = {{0, 0}, {-1, 6}, {-2, 3}, {3, 2}, {-7, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.config);
+        hud()->ADconfig = c.config;
+        manager()->adCount = 0;
+        cues = 0;
+        const int32_t level = progress()->level;
+        for (int merge = 1; merge <= 6; ++merge) {
+            Ball* survivor = Merge(4);
+            advance(0.55);
+            Object::Destroy(survivor->gameObject());
+            advance(0.02);
+        }
+        EXPECT_EQ(cues, c.cuesInSixMerges);
+        EXPECT_EQ(progress()->level, level + 6) << "every merge filled the bar";
+        // The level panel each filled bar opens lies over the next merges; close it.
+        hud()->levelUpPanel->SetActive(false);
+    }
+    SetLogSink(nullptr);
+    SetVerboseLog(false);
+}
+
 // A merge that makes the target kind flies the ball to the middle and on to the target's place;
 // as it arrives in the middle the win burst goes off there with the Win sound; 3 s after the
 // sequence began the victory panel opens, the ball is gone and the target moves up a step.

@@ -82,8 +82,9 @@ TEST_F(HostBridgeTest, VibrationGoesOutOnlyWithTheHostAndTheSwitchAllowingIt) {
 }
 
 // The shipped scene takes its four tuning values from the document; a document that cannot be
-// read changes nothing, and a value that is missing or out of its range applies its default.
-TEST_F(HostBridgeTest, RemoteConfigurationAppliesWhatItCanAndDefaultsTheRest) {
+// read changes nothing, a missing key applies 0, and a "levelInterval" below 1 (missing, 0 or
+// negative) keeps the interval in place.
+TEST_F(HostBridgeTest, RemoteConfigurationAppliesTheDocumentAsItStands) {
     StartGame();
     advance(0.5);
     ASSERT_FLOAT_EQ(manager()->xpValue, 0.05f) << "the fixture's document (20 merges a level) has arrived";
@@ -95,15 +96,15 @@ TEST_F(HostBridgeTest, RemoteConfigurationAppliesWhatItCanAndDefaultsTheRest) {
     };
     const Case cases[] = {
         {R"({"config":5,"adicon":45,"redpackball":10,"levelInterval":4})", 5, 45, 10, 4, 0.25f},
-        {R"({"config":3,"adicon":20,"redpackball":7,"levelInterval":0})", 3, 20, 7, 20, 0.05f},
-        {R"({"config":2,"adicon":10,"redpackball":5,"levelInterval":4})", 2, 10, 5, 4, 0.25f},
-        {R"({"config":2,"adicon":10,"redpackball":5})", 2, 10, 5, 20, 0.05f},
-        {R"({"config":1,"adicon":9,"redpackball":4,"levelInterval":-3})", 1, 9, 4, 20, 0.05f},
-        {"<html>not found</html>", 1, 9, 4, 20, 0.05f},
-        {R"({"config":"6","levelInterval":2})", 1, 9, 4, 20, 0.05f},
-        {"", 1, 9, 4, 20, 0.05f},
-        {R"({"levelInterval":8})", 15, 30, 10, 8, 0.125f},
-        {R"({"config":-1,"adicon":4,"redpackball":1000,"levelInterval":1})", 15, 30, 10, 20, 0.05f},
+        {R"({"config":3,"adicon":20,"redpackball":7,"levelInterval":0})", 3, 20, 7, 4, 0.25f},
+        {R"({"config":2,"adicon":10,"redpackball":5,"levelInterval":5})", 2, 10, 5, 5, 0.2f},
+        {R"({"config":2,"adicon":10,"redpackball":5})", 2, 10, 5, 5, 0.2f},
+        {R"({"config":1,"adicon":9,"redpackball":4,"levelInterval":-3})", 1, 9, 4, 5, 0.2f},
+        {"<html>not found</html>", 1, 9, 4, 5, 0.2f},
+        {R"({"config":"6","levelInterval":2})", 1, 9, 4, 5, 0.2f},
+        {"", 1, 9, 4, 5, 0.2f},
+        {R"({"levelInterval":8})", 0, 0, 0, 8, 0.125f},
+        {R"({"config":-1,"adicon":-4,"redpackball":1000,"levelInterval":1})", -1, -4, 1000, 1, 1.f},
         {R"({"config":0,"adicon":5,"redpackball":100,"levelInterval":2})", 0, 5, 100, 2, 0.5f},
     };
     for (const Case& c : cases) {
