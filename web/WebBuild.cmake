@@ -24,9 +24,6 @@ endforeach()
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
-# Desktop files the page replaces with its own in engine/backend/web.
-set(PELLIX_WEB_REPLACED_ENGINE_SOURCES ${CMAKE_SOURCE_DIR}/engine/platform/Http.cpp)
-
 function(pellix_web_page target)
   if(NOT PELLIX_WEB_ASSETS)
     message(FATAL_ERROR "PELLIX_WEB_ASSETS is not set: build the page with tools/web.sh")

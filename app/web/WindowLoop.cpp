@@ -11,15 +11,13 @@
 #include <cstring>
 #include <memory>
 
-#include "app/ScriptPlayer.h"
+#include "app/GameFrame.h"
 #include "engine/backend/sdl/SdlGraphics.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/backend/web/WebFileSystem.h"
 #include "engine/backend/web/WebFrameLoop.h"
 #include "engine/backend/web/WebPage.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Json.h"
 #include "engine/ui/UiAutomation.h"
@@ -28,9 +26,10 @@ namespace {
 
 // Everything the frames use: it lives as long as the page.
 struct Page {
+    Page(std::unique_ptr<engine::SdlWindow> w, const RunOptions& o) : window(std::move(w)), options(o), frame(options) {}
     std::unique_ptr<engine::SdlWindow> window;
     RunOptions options;
-    ScriptPlayer script;
+    GameFrame frame;
     bool drawn = false;
 };
 
@@ -105,12 +104,10 @@ int RunWindowed(const RunOptions& options, const AppSettings& settings) {
     }
     engine::WebPage::Install();
     engine::SceneManager::LoadSceneNow(options.firstScene);
-    auto* page = g_page = new Page{std::move(window), options, ScriptPlayer(options.steps)};
+    auto* page = g_page = new Page(std::move(window), options);
     engine::WebFrameLoop::Run([page](double seconds) {
-        page->script.ApplyDue(engine::Time::unscaledTimeAsDouble());
-        if (page->options.hostTick) page->options.hostTick();
-        if (page->options.botTick) page->options.botTick();
-        engine::Engine::Frame(seconds);
+        // A script's failed step does not close the page: the player may go on.
+        page->frame.Step(seconds);
         engine::WebFileSystem::Persist(page->options.dataDir);
         if (!page->drawn) {
             page->drawn = true;

@@ -4,13 +4,12 @@
 #include <cstdio>
 #include <thread>
 
-#include "app/ScriptPlayer.h"
+#include "app/GameFrame.h"
 #include "app/StateDump.h"
 #include "app/StopSignals.h"
 #include "app/WindowPlacement.h"
 #include "engine/backend/sdl/SdlPng.h"
 #include "engine/backend/sdl/SdlWindow.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
@@ -46,28 +45,21 @@ int RunWindowed(const RunOptions& options, const AppSettings& settings) {
         return 2;
     }
     engine::SceneManager::LoadSceneNow(options.firstScene);
-    ScriptPlayer script(options.steps);
+    GameFrame frame(options);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (!StopSignals::Received() && !engine::Application::QuitRequested()) {
+    bool running = !StopSignals::Received() && !engine::Application::QuitRequested();
+    while (running) {
         const auto now = Clock::now();
         const double dt = std::chrono::duration<double>(now - last).count();
         last = now;
-        script.ApplyDue(engine::Time::unscaledTimeAsDouble());
-        if (!script.failure().empty()) break;
-        if (options.hostTick) options.hostTick();
-        if (options.botTick) options.botTick();
-        engine::Engine::Frame(dt);
+        running = frame.Step(dt);
         if (options.runSeconds && engine::Time::unscaledTimeAsDouble() >= *options.runSeconds) break;
         // Where vertical sync does not pace the loop (no compositor, a virtual display), hold it
         // near 60 frames per second instead of spinning.
         std::this_thread::sleep_until(now + std::chrono::microseconds(16000));
     }
-    int code = 0;
-    if (!script.failure().empty()) {
-        std::fprintf(stderr, "pellix: %s\n", script.failure().c_str());
-        code = ScriptPlayer::kFailedExitCode;
-    }
+    int code = frame.ExitCode();
     // The window's own pixels: what the player saw last.
     if (!options.screenshotFile.empty() && !engine::SdlPng::Save(window->CaptureFrame(), options.screenshotFile) && !code)
         code = 1;
