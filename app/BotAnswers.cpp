@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Selectable.h"
@@ -34,14 +33,6 @@ engine::Selectable* AnyClose(engine::GameObject* root) {
 }
 
 bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
-
-// Every shown object tagged "Panel" (the game's dim layers: result panels, dialogs, reward games).
-void AddShownPanels(engine::Transform* t, std::vector<engine::GameObject*>& panels) {
-    engine::GameObject* object = t->gameObject();
-    if (!object->activeInHierarchy()) return;
-    if (object->CompareTag("Panel")) panels.push_back(object);
-    for (engine::Transform* child : t->children()) AddShownPanels(child, panels);
-}
 
 }  // namespace
 
@@ -109,10 +100,8 @@ BotAnswers::Outcome BotAnswers::Panels() {
     }
     // The answers that play on first; any other panel by its close. Only the one on top takes
     // the tap, whichever is tried first.
-    std::vector<engine::GameObject*> panels;
-    for (engine::Scene* scene : {engine::SceneManager::GetActiveScene(), engine::SceneManager::PersistentScene()})
-        for (engine::GameObject* root : scene->GetRootGameObjects()) AddShownPanels(root->transform(), panels);
-    for (engine::GameObject* panel : panels) {
+    // Every shown object tagged "Panel" (the game's dim layers: result panels, dialogs, reward games).
+    for (engine::GameObject* panel : engine::GameObject::FindGameObjectsWithTag("Panel")) {
         if (panel == manager->getHbPanel) continue;
         open = true;
         for (const char* name : {"DefeatRestartBtn", "VictorContinueBtn", "LevelUpContinueBtn", "RestartCloseBtn",

@@ -25,9 +25,9 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    void SetName(std::string name);
     const std::string& tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
+    void SetTag(std::string tag);
     bool CompareTag(const std::string& tag) const { return _tag == tag; }
     int layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
@@ -82,6 +82,8 @@ public:
     // Find an active object by name ("a/b" walks children), as the host's messages do.
     static GameObject* Find(const std::string& name);
     static GameObject* FindWithTag(const std::string& tag);
+    // Every active object with this tag, in the order Find walks them.
+    static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
     // Keep this root object (and its children) when another scene is loaded.
     static void DontDestroyOnLoad(GameObject* object);
 
