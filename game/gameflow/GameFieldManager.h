@@ -1,9 +1,9 @@
 #pragma once
 // GameFieldManager: owns the target ("lock") ball shown at the top of the box, whose number is
 // the current target, and the over-line across the top of the box. The line is a trigger that
-// never stops a ball; it is armed (and drawn) only while the spawner's new ball is held, and a
-// ball other than the held one that has stayed against it for OVER_LINE_SECONDS of game time
-// ends the game while it is armed.
+// never stops a ball; it is armed (and drawn, over exactly the trigger's bounds) only while the
+// spawner's new ball is held, and a ball other than the held one that has stayed against it for
+// OVER_LINE_SECONDS of game time ends the game while it is armed.
 #include "engine/core/Ref.h"
 #include "game/balls/Ball.h"
 #include "game/foundation/SingletonBehaviourGeneric.h"
@@ -28,6 +28,7 @@ public:
 
 private:
     engine::Routine SaveLater();
+    void FitLineToZone();
 
     engine::Ref<Ball> _ballLock;
     bool _overLineArmed = false;

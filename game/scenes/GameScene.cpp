@@ -44,7 +44,8 @@ constexpr float kInnerHalfWidth = 2.45f;  // the box's inside
 constexpr float kFloorTop = -4.2f;
 constexpr float kWallTop = 2.3f;          // above the over-line, so nothing spills sideways
 constexpr float kWallThickness = 0.2f;
-// The over-line is armed while a ball is held; a ball staying against it ends the game.
+// The over-line is armed while a ball is held; a ball staying against it ends the game. The red
+// line is drawn over the trigger itself, edge for edge (GameFieldManager fits it when armed).
 constexpr float kOverLineY = 1.9f;
 constexpr float kOverLineThickness = 0.08f;
 // The balls' node sits so that the spawner's defeat height is the over-line.
@@ -116,7 +117,7 @@ void BuildOverLine(GameFieldManager* field) {
     auto* trigger = line->AddComponent<engine::BoxCollider2D>();
     trigger->SetSize({2 * kInnerHalfWidth, kOverLineThickness});
     trigger->SetIsTrigger(true);  // it measures the pile; it never holds a ball up
-    Paint(line, {0, 0, 0}, {2 * kInnerHalfWidth, kOverLineThickness / 2, 1}, kOverLineColor, 5);
+    Paint(line, {0, 0, 0}, {2 * kInnerHalfWidth, kOverLineThickness, 1}, kOverLineColor, 5);
     field->overLine = line;
     field->overLinePicture = line->transform()->GetChild(0)->gameObject();
     field->overLinePicture->SetActive(false);  // drawn while a new ball is held

@@ -25,7 +25,8 @@ using namespace HudWidgets;
 
 namespace {
 
-constexpr Color kShade = Color::Hex(0x000000, 0.6f);
+// The refill cover is opaque: over the booster's print under it, only its own label reads.
+constexpr Color kShade = Color::Hex(0x30374F);
 constexpr Color kBannerBack = Color::Hex(0x000000, 0.45f);
 constexpr Color kSimulated = Color::Hex(0x5B6B8C);
 constexpr Color kQuietButton = Color::Hex(0x5B6B8C);

@@ -10,6 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/balls/BallSprites.h"
 #include "game/foundation/AppSettings.h"
+#include "game/foundation/UnitBeside.h"
 #include "game/rewards/FontGradient.h"
 #include "game/rewards/GamePanel.h"
 #include "game/rewards/GetHbPanel.h"
@@ -64,12 +65,18 @@ void BuildCredited(Transform* container, RewardDialogs& built) {
     Transform* card = PanelCard(built.tipPanel, "ObtainTipsPanel", container, 900);
     auto* credited = built.tipPanel->AddComponent<ObtainTipsPanel>();
     Title(card, 350, "恭喜获得");
-    built.obtainText = TextBox("ObtainText", card, kCentre, {-20, 220}, {420, 150}, "0", 120, kRed,
+    // The amount and its unit, side by side and centred together at any amount.
+    RectTransform* row = Box("ObtainRow", card, kCentre, {0, 210}, {860, 150});
+    auto* beside = row->gameObject()->AddComponent<UnitBeside>();
+    built.obtainText = TextBox("ObtainText", row->transform(), kCentre, {0, 10}, {520, 150}, "0", 120, kRed,
                                TextAnchor::MiddleRight, true);
+    built.obtainText->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
     auto* gradient = built.obtainText->gameObject()->AddComponent<FontGradient>();
     gradient->topColor = Color::Hex(0xFF6A3D);
     gradient->bottomColor = Color::Hex(0xC8102E);
-    TextBox("Unit", card, kCentre, {230, 200}, {120, 100}, "元", 56, kRed, TextAnchor::MiddleLeft, true);
+    beside->amount = built.obtainText;
+    beside->unit = TextBox("Unit", row->transform(), kCentre, {0, -10}, {120, 100}, "元", 56, kRed,
+                           TextAnchor::MiddleLeft, true);
     built.currentText = TextBox("CurrentText", card, kCentre, {0, 90}, {780, 60}, "当前金额:0元", 40, kInk,
                                 TextAnchor::MiddleCenter);
     built.obTtargetText = TextBox("ObTtargetText", card, kCentre, {0, 25}, {780, 60}, "再领取100.00可提现", 40,

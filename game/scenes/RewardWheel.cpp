@@ -46,9 +46,10 @@ constexpr const char* kCoinTemplate = "Prefabs/PrizeCoin";
 constexpr const char* kPhoneTemplate = "Prefabs/PrizePhone";
 
 // The card's layout, in canvas units from the card's centre. The wheel's popups start at its
-// centre and fly onto the bars' icons, so the bars sit where the popups' flights end.
+// centre and fly onto the bars' icons, so the bars sit where the popups' flights end. The
+// remaining-spins line sits between the card's title and the plate, clear of both.
 constexpr Vec2 kCardSize{980, 1640};
-constexpr Vec2 kWheelCentre{0, 220};
+constexpr Vec2 kWheelCentre{0, 190};
 constexpr float kSlotSize = 250, kSlotPitch = 270;
 constexpr Vec2 kCashIcon{kWheelCentre.x + Prize_HbProgress::FLY_TO.x, kWheelCentre.y + Prize_HbProgress::FLY_TO.y};
 constexpr Vec2 kPhoneIcon{kWheelCentre.x + Prize_PhoneProgress::FLY_TO.x, kWheelCentre.y + Prize_PhoneProgress::FLY_TO.y};

@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/balls/Ball.h"
 #include "game/balls/EntityPool.h"
 #include "game/gameflow/GameFieldManager.h"
@@ -76,6 +78,41 @@ TEST_F(OverLineTest, OnlyAStayOfASecondOnEndAgainstTheArmedLineEndsTheGame) {
         TearDown();
         SetUp();
     }
+}
+
+// The red line a player sees is the zone that ends the game, edge for edge: a ball lying with its
+// top just inside the drawn line loses the game, one lying just under the line's lower edge never.
+TEST_F(OverLineTest, TheRedLineDrawnIsTheZoneThatEndsTheGame) {
+    StartGame();
+    advance(1.1);
+    const engine::Rect zone = field()->overLine->GetComponent<engine::BoxCollider2D>()->bounds();
+    engine::Transform* picture = field()->overLinePicture->transform();
+    const engine::Vec2 size = picture->GetComponent<engine::SpriteRenderer>()->sprite->worldSize();
+    const engine::Vec3 scale = picture->lossyScale(), centre = picture->position();
+    const float drawnBottom = centre.y - size.y * scale.y / 2, drawnTop = centre.y + size.y * scale.y / 2;
+    EXPECT_NEAR(drawnBottom, zone.y, 1e-4f);
+    EXPECT_NEAR(drawnTop, zone.y + zone.height, 1e-4f);
+    EXPECT_NEAR(size.x * scale.x, zone.width, 1e-4f);
+    TearDown();
+
+    const struct {
+        const char* story;
+        float topFromDrawnBottom;  // the ball's top over the drawn line's lower edge
+        bool lost;
+    } cases[] = {{"its top just inside the drawn line", 0.01f, true}, {"its top just under the line", -0.01f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        SetUp();
+        StartGame();
+        advance(1.1);
+        Ball* ball = FieldBalls().front();
+        PutOnTheLine(ball);
+        ball->collisionHandler->myBody->SetPosition({-1.5f, drawnBottom + c.topFromDrawnBottom - ball->Radius()});
+        advance(1.5);
+        EXPECT_EQ(Lost(), c.lost);
+        TearDown();
+    }
+    SetUp();
 }
 
 // A full box ends the game as before: a ball that has lain against the line while the dropped

@@ -10,7 +10,12 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/backend/sdl/SdlFont.h"
+#include "engine/text/Fonts.h"
+#include "engine/ui/Text.h"
 #include "game/balls/Ball.h"
+#include "game/foundation/ToolsMath.h"
+#include "game/gameflow/GameManager.h"
 #include "game/rewards/RewardsFixture.h"
 
 namespace {
@@ -30,6 +35,14 @@ protected:
         const float height = static_cast<float>(engine::Screen::kReferenceHeight);
         return {height - corners[1].y, height - corners[0].y, corners[0].x, corners[2].x};
     }
+    // A text's local x (its own units, pivot at 0) on the reference screen.
+    static float WorldX(engine::Text* text, float local) {
+        engine::RectTransform* box = engine::RectTransform::Of(text->gameObject());
+        engine::Vec3 corners[4];
+        box->GetWorldCorners(corners);
+        const engine::Rect r = box->rect();
+        return corners[0].x + (local - r.x) * (corners[2].x - corners[0].x) / r.width;
+    }
 };
 
 // Every row of the HUD ends above the held ball, for every kind the first targets spawn, also
@@ -48,6 +61,7 @@ TEST_F(HudLayoutTest, TheHeldBallSitsClearOfTheHud) {
         SCOPED_TRACE(path);
         hudBottom = std::max(hudBottom, Of(path).bottom);
     }
+
     const engine::Vec3 drop = held->transform()->position();
     for (uint32_t kind : {2u, 4u, 8u, 16u, 32u}) {
         SCOPED_TRACE(kind);
@@ -57,6 +71,48 @@ TEST_F(HudLayoutTest, TheHeldBallSitsClearOfTheHud) {
         const float ballTop = ReferencePixel(drop + engine::Vec3{0, radius, 0}).y;
         EXPECT_LT(hudBottom, ballTop);
     }
+}
+
+// The wheel's remaining-spins line reads whole: it lies between the card's title and the plate.
+TEST_F(HudLayoutTest, TheWheelsSpinsLineSitsBetweenTheTitleAndThePlate) {
+    StartGame();
+    advance(1.1);
+    ASSERT_TRUE(Click("PrizeBtn"));
+    advance(0.1);
+    const Span line = Of("GamePanel/Panels/PrizePanel/Card/TitleText");
+    EXPECT_LE(line.bottom, Of("GamePanel/Panels/PrizePanel/Card/Plate").top);
+    EXPECT_GE(line.top, Of("GamePanel/Panels/PrizePanel/Card/Title").bottom);
+}
+
+// The credited amount and its unit read as one at any amount, drawn with the game's own font:
+// the unit starts just after the amount's last digit, never over it, and the pair is centred.
+TEST_F(HudLayoutTest, TheCreditedAmountAndItsUnitSitSideBySide) {
+    const std::string error = engine::SdlFont::InstallDefault();
+    if (!error.empty()) GTEST_SKIP() << error;
+    StartGame();
+    advance(1.1);
+    for (float amount : {0.01f, 0.3f, 2.59f, 9.99f, 10.f, 12.34f, 88.88f, 99.99f}) {
+        SCOPED_TRACE(amount);
+        const std::string text = ToolsMath::FloatText(amount);
+        manager()->isTips = true;  // the next credit opens the credited panel
+        manager()->MoneyCallback(text + "," + text + ",false");
+        advance(1.0 / 60);
+        ASSERT_EQ(manager()->obtainText->text, text);
+        engine::Text* number = manager()->obtainText;
+        engine::GameObject* unitObject = engine::GameObject::Find("GamePanel/Panels/ObtainTipsPanel/Card/ObtainRow/Unit");
+        ASSERT_NE(unitObject, nullptr);
+        engine::Text* unit = unitObject->GetComponent<engine::Text>();
+        const size_t last = number->text.size() - 1;  // digits and the point: one byte each
+        const float numberLeft = WorldX(number, number->CharacterRect(0)->x);
+        const engine::Rect lastDigit = *number->CharacterRect(last);
+        const float numberRight = WorldX(number, lastDigit.x + lastDigit.width);
+        const engine::Rect unitCell = *unit->CharacterRect(0);
+        const float unitLeft = WorldX(unit, unitCell.x), unitRight = WorldX(unit, unitCell.x + unitCell.width);
+        EXPECT_GE(unitLeft, numberRight) << "the unit over the last digit";
+        EXPECT_LE(unitLeft - numberRight, 20) << "the unit apart from the amount";
+        EXPECT_NEAR((numberLeft + unitRight) / 2, engine::Screen::kReferenceWidth / 2.f, 4) << "the pair off centre";
+    }
+    engine::Fonts::SetRasterizer(nullptr);
 }
 
 // A moving line is drawn only through a mask that lies inside its frame: nothing of it shows
