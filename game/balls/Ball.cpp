@@ -31,7 +31,6 @@
 #include "game/host/BrevantUtility.h"
 #include "game/rewards/GamePanel.h"
 #include "game/rewards/SuperHB.h"
-#include "game/rewards/SuperPanel.h"
 #include "game/shell/AudioManager.h"
 
 using engine::Vec3;
@@ -314,9 +313,8 @@ void Ball::MergeRewards() {
         date->highestScore = date->score;
         engine::Prefs::SetInt("HighestScore", date->highestScore);
     }
-    // Every scoring merge is a step of the super red envelope's merge tasks (button and panel).
+    // Every scoring merge is a step of the super red-envelope button's merge task.
     if (SuperHB* super = SuperHB::instance.Get()) super->BallCountAdd();
-    if (SuperPanel* tasks = SuperPanel::instance.Get()) tasks->AddTaskValue(0);
     // A negative interval counts like its absolute value (−1: every merge): the remainder of a
     // positive count is zero for −n exactly when it is for n.
     if (hud->ADconfig != 0 && manager->adCount != 0 && manager->adCount % hud->ADconfig == 0) {

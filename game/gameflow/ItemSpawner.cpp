@@ -19,6 +19,7 @@
 #include "game/gameflow/InputController.h"
 #include "game/gameflow/InputListener.h"
 #include "game/rewards/GamePanel.h"
+#include "game/rewards/SuperPanel.h"
 
 namespace {
 constexpr float kRestoredGravityScale = 1.7f;
@@ -103,6 +104,8 @@ void ItemSpawner::SpawnNewItem() {
     _criteriaRangeToSpawn = GameManager::Instance()->GetCriteriaRangeToSpawn();
     const uint32_t criteria = GetRandomItemCriteria();
     const int r = engine::Random::Range(0, 100);
+    // Every ball the player drops brings the next one: a step of the super panel's first task.
+    if (SuperPanel* tasks = SuperPanel::instance.Get()) tasks->AddTaskValue(0);
 
     Ball* ball = Construct(criteria, spawnPoint->position(), parent);
     newBall = ball->gameObject();

@@ -52,7 +52,7 @@ void SuperPanel::Start() {
     const std::string stored = Prefs::GetString(Key("TotalTask"));
     if (!stored.empty()) {
         if (std::optional<TotalTask> chain = TotalTask::FromJson(stored))
-            taskItems = std::move(*chain);
+            TakeProgress(*chain);
         else
             engine::LogWarning("SuperPanel: the stored task chain is unreadable, keeping the scene's: ", stored);
     }
@@ -60,6 +60,19 @@ void SuperPanel::Start() {
         engine::LogError("SuperPanel: the task chain has ", taskItems.totalTask.size(), " tasks instead of ",
                          TotalTask::TASKS);
     StartCoroutine(TimeTools::LoadServerTime([this](int day) { OnToday(day); }));
+}
+
+// The steps' names and targets are the scene's, so a chain stored by an older build shows the
+// steps as they are now; what the player has done (progress, completion) is the stored one.
+void SuperPanel::TakeProgress(const TotalTask& stored) {
+    if (taskItems.totalTask.size() != stored.totalTask.size()) {
+        taskItems = stored;
+        return;
+    }
+    for (size_t i = 0; i < stored.totalTask.size(); ++i) {
+        taskItems.totalTask[i].isComplete = stored.totalTask[i].isComplete;
+        taskItems.totalTask[i].needCount = stored.totalTask[i].needCount;
+    }
 }
 
 void SuperPanel::OnToday(int day) {

@@ -1,5 +1,5 @@
 #pragma once
-// SuperPanel: the super red-envelope panel. A chain of three tasks (merges, login days, videos)
+// SuperPanel: the super red-envelope panel. A chain of three tasks (balls dropped, login days, videos)
 // is worked through in order; each step comes from elsewhere through AddTaskValue, and only the
 // task in progress takes steps. Once the chain is done, the receive button asks the host for a
 // red envelope, once a day: every new day (by the network time, else the device's day) renews it.
@@ -54,12 +54,13 @@ public:
 
     void SetActive(bool open);
     bool isOpen() const;
-    // One step of task t (0 merges, 1 login days, 2 videos), taken only while it is in progress.
+    // One step of task t (0 balls dropped, 1 login days, 2 videos), taken only while it is in progress.
     void AddTaskValue(int t);
     void ReceiveClick();
 
 private:
     std::string Key(const char* suffix) const;
+    void TakeProgress(const TotalTask& stored);
     void OnToday(int day);
     void ShowTask();
     void BadgeReady();

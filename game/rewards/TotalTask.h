@@ -1,6 +1,6 @@
 #pragma once
 // TotalTask: the super red-envelope task chain, in order. It is stored as JSON:
-//   {"totalTask":[{"isComplete":false,"taskName":"合成30次球","targetCount":30,"needCount":4}, …]}
+//   {"totalTask":[{"isComplete":false,"taskName":"投放50个球","targetCount":50,"needCount":4}, …]}
 #include <optional>
 #include <string>
 #include <vector>

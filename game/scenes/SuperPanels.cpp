@@ -29,9 +29,10 @@ constexpr int kRecordRows = 8;
 constexpr float kRowHeight = 96;
 constexpr Vec2 kListFrame{880, 480};
 
-// The chain the panel starts from (a stored chain replaces it).
+// The panel's own chain, three steps of their own kind: balls dropped, days played, videos
+// watched. None of them counts merges: the host's task screen counts those toward its own target.
 TotalTask SceneChain() {
-    return {{{false, "合成30次球", 30, 0}, {false, "登录2天", 2, 0}, {false, "观看5次视频", 5, 0}}};
+    return {{{false, "投放50个球", 50, 0}, {false, "登录2天", 2, 0}, {false, "观看5次视频", 5, 0}}};
 }
 
 UserItem* RecordRow(Transform* rows, int index) {
@@ -82,7 +83,7 @@ void RulesPanel(Transform* panelRoot, engine::Button* opener) {
     auto* rules = root->gameObject()->AddComponent<SuperHBPanel>();
     TextAt("Title", card, {0, 360}, {760, 90}, "活动规则", 56, kDeepRed, TextAnchor::MiddleCenter, true);
     TextAt("Rules", card, {0, 40}, {760, 520},
-           "1. 依次完成三个任务：合成30次球、登录2天、观看5次视频。\n"
+           "1. 依次完成三个任务：投放50个球、登录2天、观看5次视频。\n"
            "2. 任务全部完成后，每天可领取1次超级红包。\n"
            "3. 红包金额由平台决定，以到账金额为准。\n"
            "4. 下方提现记录为模拟展示，并非真实用户。",

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/AppSettings.h"
 #include "game/gameflow/GameManager.h"
+#include "game/gameflow/ItemSpawner.h"
 #include "game/rewards/RewardsFixture.h"
 #include "game/rewards/UserItem.h"
 
@@ -25,7 +26,7 @@ using engine::Prefs;
 namespace {
 
 constexpr const char* kAllDone =
-    R"({"totalTask":[{"isComplete":true,"taskName":"合成30次球","targetCount":30,"needCount":30},)"
+    R"({"totalTask":[{"isComplete":true,"taskName":"投放50个球","targetCount":50,"needCount":50},)"
     R"({"isComplete":true,"taskName":"登录2天","targetCount":2,"needCount":2},)"
     R"({"isComplete":true,"taskName":"观看5次视频","targetCount":5,"needCount":5}]})";
 
@@ -68,14 +69,14 @@ protected:
 
 TEST_F(SuperPanelTest, TheChainTakesStepsOnlyForTheTaskInProgress) {
     Start();
-    EXPECT_EQ(panel->taskText->text, "任务1:合成30次球  (<color=#07c060>0</color>/30)");
+    EXPECT_EQ(panel->taskText->text, "任务1:投放50个球  (<color=#07c060>0</color>/50)");
     Steps(2, 3);
     Steps(1, 3);
     EXPECT_EQ(panel->taskItems.totalTask[1].needCount, 0);
     EXPECT_EQ(panel->taskItems.totalTask[2].needCount, 0);
-    Steps(0, 15);
+    Steps(0, 25);
     EXPECT_FLOAT_EQ(panel->taskImg->fillAmount(), 0.5f);
-    Steps(0, 15);
+    Steps(0, 25);
     EXPECT_EQ(panel->taskIndex, 1);
     EXPECT_TRUE(panel->taskItems.totalTask[0].isComplete);
     EXPECT_EQ(panel->taskText->text, "任务2:登录2天  (<color=#07c060>0</color>/2)");
@@ -103,8 +104,8 @@ TEST_F(SuperPanelTest, ReceivingBeforeTheChainIsDoneNamesWhatIsMissing) {
     Start();
     ASSERT_TRUE(Click("SuperPanelEntry"));
     ASSERT_TRUE(Click("SuperReceiveBtn"));
-    EXPECT_EQ(Toast(), "请合成30次球<color=#F5FF00>(0/30)</color>");
-    Steps(0, 30);
+    EXPECT_EQ(Toast(), "请投放50个球<color=#F5FF00>(0/50)</color>");
+    Steps(0, 50);
     Steps(1, 2);
     Steps(2, 2);
     ASSERT_TRUE(Click("SuperReceiveBtn"));
@@ -149,7 +150,7 @@ TEST_F(SuperPanelTest, TheEnvelopeIsReceivedOnceADayAndRenewedOnTheNext) {
 TEST_F(SuperPanelTest, TheLoginTaskCountsEachNewDayByTheNetworkDay) {
     Prefs::SetInt("SuperPanelTaskIndex", 1);
     Prefs::SetString("SuperPanelTotalTask",
-                     R"({"totalTask":[{"isComplete":true,"taskName":"合成30次球","targetCount":30,"needCount":30},)"
+                     R"({"totalTask":[{"isComplete":true,"taskName":"投放50个球","targetCount":50,"needCount":50},)"
                      R"({"isComplete":false,"taskName":"登录2天","targetCount":2,"needCount":0},)"
                      R"({"isComplete":false,"taskName":"观看5次视频","targetCount":5,"needCount":0}]})");
     // The time service says the 9th while the device says the 5th: the service's day counts.
@@ -203,13 +204,47 @@ TEST_F(SuperPanelTest, TheRecordsRefreshAfterThirtyMinutesAndOnANewDay) {
     EXPECT_EQ(Prefs::GetInt("UserDay"), 6);
 }
 
+// The steps are the panel's own, and none of them is a merge count: the only merge target on
+// screen is the host's. A chain stored by an older build, under other names and targets, shows
+// the steps as they are now and keeps what the player did.
+TEST_F(SuperPanelTest, TheChainsStepsAreItsOwnAndAStoredChainKeepsOnlyItsProgress) {
+    Prefs::SetInt("SuperPanelSuperTime", 5);  // today's login is counted
+    Prefs::SetInt("SuperPanelTaskIndex", 1);
+    Prefs::SetString("SuperPanelTotalTask",
+                     R"({"totalTask":[{"isComplete":true,"taskName":"合成30次球","targetCount":30,"needCount":30},)"
+                     R"({"isComplete":false,"taskName":"登录3天","targetCount":3,"needCount":1},)"
+                     R"({"isComplete":false,"taskName":"观看9次视频","targetCount":9,"needCount":0}]})");
+    Start();
+    std::vector<std::string> names;
+    for (const TaskItem& task : panel->taskItems.totalTask) {
+        names.push_back(task.taskName);
+        EXPECT_EQ(task.taskName.find("合成"), std::string::npos) << task.taskName;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"投放50个球", "登录2天", "观看5次视频"}));
+    EXPECT_TRUE(panel->taskItems.totalTask[0].isComplete);
+    EXPECT_EQ(panel->taskItems.totalTask[1].needCount, 1);
+    EXPECT_EQ(panel->taskText->text, "任务2:登录2天  (<color=#07c060>1</color>/2)");
+}
+
+// Every ball the player drops brings the next one and is a step of the first task; a merge is not.
+TEST_F(SuperPanelTest, TheFirstTaskCountsTheBallsDropped) {
+    Start();
+    advance(1.1);
+    const int before = panel->taskItems.totalTask[0].needCount;
+    for (int drop = 0; drop < 3; ++drop) {
+        tap(ReferencePixel(spawner()->spawnPoint->position()));
+        advance(1.2);
+    }
+    EXPECT_EQ(panel->taskItems.totalTask[0].needCount, before + 3);
+}
+
 TEST_F(SuperPanelTest, StoredStateThatCannotBeUsedIsSetAsideWithAWarning) {
     Prefs::SetInt("SuperPanelTaskIndex", 7);
     Prefs::SetString("SuperPanelTotalTask", R"({"totalTask":[{"taskName":"only one","targetCount":3}]})");
     Start();
     EXPECT_EQ(panel->taskIndex, 0);
     ASSERT_EQ(panel->taskItems.totalTask.size(), 3u);
-    EXPECT_EQ(panel->taskItems.totalTask[0].taskName, "合成30次球");
+    EXPECT_EQ(panel->taskItems.totalTask[0].taskName, "投放50个球");
     EXPECT_EQ(Mentioning("stored task index 7"), 1);
     EXPECT_EQ(Mentioning("stored task chain is unreadable"), 1);
     Steps(0, 1);
