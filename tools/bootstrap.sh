@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libbox2d-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  libsqlite3-dev sqlite3 libcurl4-openssl-dev nlohmann-json3-dev
+  libsqlite3-dev sqlite3 libcurl4-openssl-dev nlohmann-json3-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
   clang libclang-rt-14-dev
@@ -15,7 +15,7 @@ packages=(
   valgrind
 )
 if [ "${PELLIX_WEB:-}" = 1 ]; then
-  packages+=(emscripten node-acorn chromium python3-fonttools tcl dpkg-dev)
+  packages+=(emscripten node-acorn chromium python3-fonttools tcl dpkg-dev vorbis-tools brotli)
 fi
 missing=()
 for p in "${packages[@]}"; do

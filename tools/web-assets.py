@@ -4,23 +4,23 @@
    settings-headless.json  the same for a headless run in the page, which reads the bundled
                     configuration from its own files as the desktop does (its loop blocks the page,
                     so no fetch could finish during the run)
-   audio/*.wav      the synthesised sound; the two songs as 8-bit mono at 16 kHz to keep the page light
+   audio/*.ogg      the synthesised sound as Ogg Vorbis (the songs mono at 22.05 kHz), and
+   audio.json       the clip list naming those files (it wins over the authored one)
    fonts/pellix-cjk.ttf  the CJK font cut to the characters the game can show
 Usage: web-assets.py SOURCE_DIR NATIVE_AUDIO_DIR OUT_DIR"""
-import warnings
-
-warnings.filterwarnings("ignore", category=DeprecationWarning)  # audioop: fine in the Python 3.11 we use
-import audioop  # noqa: E402
 import json
 import pathlib
+import shutil
+import subprocess
 import sys
-import wave
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
 SONGS = {"Music1.wav", "Music2.wav"}
-SONG_RATE = 16000
+# The songs as mono at 22.05 kHz (about 25 kbit/s); the short effects keep their rate.
+SONG_ENCODING = ["--quality", "0", "--downmix", "--resample", "22050"]
+EFFECT_ENCODING = ["--quality", "2", "--downmix"]
 FONT_NAME = "fonts/pellix-cjk.ttf"
 
 
@@ -41,25 +41,21 @@ def write_settings(source, out):
     return desktop_font
 
 
-def write_audio(native_audio, out):
-    (out / "audio").mkdir(parents=True, exist_ok=True)
+def write_audio(source, native_audio, out):
+    """Every clip as Ogg Vorbis (the engine decodes it), and the clip list pointing at those files."""
+    shutil.rmtree(out / "audio", ignore_errors=True)  # no clip of an earlier build is packed
+    (out / "audio").mkdir(parents=True)
     for clip in sorted(native_audio.glob("*.wav")):
-        target = out / "audio" / clip.name
-        if clip.name not in SONGS:
-            target.write_bytes(clip.read_bytes())
-            continue
-        with wave.open(str(clip), "rb") as w:
-            channels, width, rate = w.getnchannels(), w.getsampwidth(), w.getframerate()
-            frames = w.readframes(w.getnframes())
-        if channels == 2:
-            frames = audioop.tomono(frames, width, 0.5, 0.5)
-        frames, _ = audioop.ratecv(frames, width, 1, rate, SONG_RATE, None)
-        frames = audioop.bias(audioop.lin2lin(frames, width, 1), 1, 128)  # 8-bit WAV samples are unsigned
-        with wave.open(str(target), "wb") as w:
-            w.setnchannels(1)
-            w.setsampwidth(1)
-            w.setframerate(SONG_RATE)
-            w.writeframes(frames)
+        shape = SONG_ENCODING if clip.name in SONGS else EFFECT_ENCODING
+        # A fixed stream serial keeps the same build byte for byte the same.
+        subprocess.run(["oggenc", "--quiet", "--serial", "1", *shape,
+                        "-o", str(out / "audio" / (clip.stem + ".ogg")), str(clip)], check=True)
+    clips = json.loads((source / "assets/audio.json").read_text(encoding="utf-8"))
+    for entry in clips["musicClips"] + clips["fxClips"]:
+        entry["clip"] = str(pathlib.PurePosixPath(entry["clip"]).with_suffix(".ogg"))
+        if not (out / entry["clip"]).is_file():
+            sys.exit(f"web-assets: {entry['clip']} was not made from {native_audio}")
+    write_json(out / "audio.json", clips)
 
 
 def shown_characters(source):
@@ -92,7 +88,7 @@ def main():
     source, native_audio, out = (pathlib.Path(a) for a in sys.argv[1:4])
     out.mkdir(parents=True, exist_ok=True)
     desktop_font = write_settings(source, out)
-    write_audio(native_audio, out)
+    write_audio(source, native_audio, out)
     write_font(source, desktop_font, out)
 
 

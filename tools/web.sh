@@ -108,6 +108,13 @@ if [ ! -f "$sysroot/.nlohmann-json" ]; then
   touch "$sysroot/.nlohmann-json"
 fi
 
+# The Ogg Vorbis decoder is one header: the desktop package's, copied.
+if [ ! -f "$sysroot/.stb-vorbis" ]; then
+  mkdir -p "$sysroot/include/stb"
+  cp /usr/include/stb/stb_vorbis.h "$sysroot/include/stb/"
+  touch "$sysroot/.stb-vorbis"
+fi
+
 # --- the page's assets: the sound synthesised by the desktop tool, then cut down for the page ------
 cmake -S . -B "$out/native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELLIX_TESTS=OFF -DPELLIX_BENCH=OFF > /dev/null
 cmake --build "$out/native" --target pellix_sound > /dev/null

@@ -18,6 +18,10 @@ foreach(lib SDL2_ttf SDL2_mixer SDL2_image)
   endif()
 endforeach()
 
+# The one-header Ogg Vorbis decoder the engine compiles (tools/web.sh copies it into the prefix).
+find_path(PELLIX_STB_INCLUDE_DIR stb/stb_vorbis.h REQUIRED)
+include_directories(SYSTEM ${PELLIX_STB_INCLUDE_DIR})
+
 # The game's routines and contact handlers catch what a behaviour throws.
 # The toolchain's compiler also warns at every coroutine that its library's coroutine header is the
 # experimental one; it has no other (engine/routine/CoroutineSupport.h).

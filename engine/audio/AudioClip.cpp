@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "engine/audio/OggReader.h"
 #include "engine/audio/WavReader.h"
 #include "engine/core/Log.h"
 
@@ -14,7 +15,8 @@ uint64_t g_nextId = 1;
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     PcmData pcm;
     std::string error;
-    if (!WavReader::Read(path, pcm, error)) {
+    const bool ogg = std::filesystem::path(path).extension() == ".ogg";
+    if (!(ogg ? OggReader::Read(path, pcm, error) : WavReader::Read(path, pcm, error))) {
         LogWarning("audio clip ", path, " not loaded: ", error);
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // AudioClip: a sound held in memory, shared by every source that plays it. Clips are read from
-// WAV files; a file that cannot be read gives no clip and one warning naming it.
+// WAV files or (named .ogg) Ogg Vorbis ones, decoded whole; a file that cannot be read gives no
+// clip and one warning naming it.
 #include <cstdint>
 #include <memory>
 #include <string>
