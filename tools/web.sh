@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser version of Pellix into build-web/site/ (index.html, pellix.js, pellix.wasm,
-# pellix.data and the remote configuration beside them), or serves that folder:
+# pellix.data and the remote configuration beside them; the manifest, icons and offline worker;
+# gzip and Brotli copies of every file), or serves that folder:
 #   tools/web.sh          build (from nothing: packages, C libraries, font subset, game)
 #   tools/web.sh serve    serve build-web/site on http://127.0.0.1:${PELLIX_WEB_PORT:-8080}/
 # The C libraries come from the distribution's own source packages, fetched once through a private
@@ -125,4 +126,9 @@ emcmake cmake -S . -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELLIX_W
   -DCMAKE_PREFIX_PATH="$sysroot" -DCMAKE_FIND_ROOT_PATH="$sysroot" \
   -DPELLIX_WEB_ASSETS="$out/assets-built" -DPELLIX_WEB_SITE="$site" > /dev/null
 cmake --build "$out/game" -j "$jobs"
+
+# --- installing and serving: the icons, the offline worker, the precompressed copies ---------------
+[ "$site/icons/icon-512.png" -nt tools/web-icons.py ] || /usr/bin/python3 tools/web-icons.py "$site/icons"
+/usr/bin/python3 tools/web-offline.py "$root" "$site"
+/usr/bin/python3 tools/web-compress.py "$site"
 echo "web: the page is in $site (tools/web.sh serve)"

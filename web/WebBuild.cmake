@@ -45,11 +45,12 @@ function(pellix_web_page target)
   # A change to the page's own files links again, which copies them below.
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PELLIX_WEB_ASSETS}/settings.json
                ${CMAKE_SOURCE_DIR}/web/pellix-library.js ${CMAKE_SOURCE_DIR}/web/index.html
-               ${CMAKE_SOURCE_DIR}/web/pellix-page.js ${CMAKE_SOURCE_DIR}/web/host-example.js)
+               ${CMAKE_SOURCE_DIR}/web/pellix-page.js ${CMAKE_SOURCE_DIR}/web/host-example.js
+               ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest)
   # The page itself, the host example, and the documents the game fetches or opens beside it.
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/pellix-page.js
-            ${CMAKE_SOURCE_DIR}/web/host-example.js ${PELLIX_WEB_SITE}/
+            ${CMAKE_SOURCE_DIR}/web/host-example.js ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${PELLIX_WEB_SITE}/
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets/remote ${PELLIX_WEB_SITE}/remote
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets/docs ${PELLIX_WEB_SITE}/docs
     VERBATIM)
