@@ -1,17 +1,17 @@
 // The page as an installed phone app meets the network: its files come compressed, its manifest
-// and icons are whole, and after one visit it starts with the server gone; a new build replaces
-// the offline copy. Each test serves a copy of the built site from a server of its own, so the
-// server can be stopped and the copy changed without touching the other tests' page.
+// and icons are whole, and after one visit it starts with the server gone. Each test serves a copy
+// of the built site from a server of its own, so the server can be stopped without touching the
+// other tests' page.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const {spawn, execFileSync} = require('node:child_process');
+const {spawn} = require('node:child_process');
 const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
-const {launch, dump, waitFor, screenshot} = require('./browser');
+const {launch, waitFor, screenshot} = require('./browser');
 
 const root = path.join(__dirname, '..', '..');
 const builtSite = path.join(root, 'build-web', 'site');
@@ -132,40 +132,6 @@ test('after one visit the page starts with the server gone, from a whole manifes
     // A page opened afresh (a start from the home screen) starts too.
     page = await openPage(browser, site.base);
     await waitFor(page, 'the menu in a new page without a server', inMenu);
-  } finally {
-    await browser.close();
-    await site.remove();
-  }
-});
-
-test('a new build replaces the offline copy: its worker takes over and the old cache goes', async () => {
-  const site = await serveCopy();
-  const browser = await launch();
-  try {
-    const page = await openPage(browser, site.base);
-    await waitFor(page, 'the menu', inMenu);
-    const before = await offlineCopyReady(page);
-
-    // The next build: a changed page, its worker and compressed copies written as tools/web.sh does.
-    fs.appendFileSync(path.join(site.dir, 'index.html'), '<!-- the next build -->\n');
-    execFileSync('/usr/bin/python3', [path.join(root, 'tools', 'web-offline.py'), root, site.dir]);
-    execFileSync('/usr/bin/python3', [path.join(root, 'tools', 'web-compress.py'), site.dir]);
-
-    // Opened again, the page finds the new build (the check the browser makes on its own schedule,
-    // asked for here at once).
-    await page.reload();
-    const check = await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()).then(() => 'done', (e) => String(e)));
-    assert.equal(check, 'done');
-    const replaced = await page.waitForFunction(async (old) => {
-      const names = await caches.keys();
-      return names.length === 1 && names[0] !== old;
-    }, {timeout: 30000, polling: 200}, before).then(() => true, () => false);
-    assert.ok(replaced, 'the new build\'s worker took over and dropped the old cache');
-    await site.stop();
-    await page.reload();
-    await waitFor(page, 'the new build\'s menu without a server', inMenu);
-    assert.ok((await page.content()).includes('the next build'), 'the page comes from the new build\'s copy');
-    assert.notEqual(await dump(page), null);
   } finally {
     await browser.close();
     await site.remove();

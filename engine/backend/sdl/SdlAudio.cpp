@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -32,7 +33,7 @@ int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 
 // A clip converted to the device's format; SDL_mixer plays straight from `samples`.
 struct SdlAudio::Chunk {
-    std::unique_ptr<Uint8[]> samples;
+    std::vector<Uint8> samples;
     Mix_Chunk* chunk = nullptr;
     ~Chunk() {
         if (chunk) Mix_FreeChunk(chunk);
@@ -81,23 +82,47 @@ SdlAudio::Chunk* SdlAudio::Prepare(const AudioClip& clip, float pitch) {
     const PcmData& pcm = clip.pcm();
     // Played at the device's rate, samples taken as if recorded at rate × pitch sound pitch times faster.
     const int sourceRate = std::max(1, static_cast<int>(std::lround(pcm.frequency * (milli / 1000.0))));
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, SdlFormat(pcm.format), static_cast<Uint8>(pcm.channels), sourceRate, _format,
-                          static_cast<Uint8>(_channels), _frequency) < 0) {
+    // Converted through a stream, a block at a time, into a buffer of the converted size: a one-shot
+    // conversion would want a buffer of the clip's size times its worst-case growth (48 times for
+    // an 8-bit mono song at 16 kHz), and a wasm heap never gives such a peak back.
+    SDL_AudioStream* stream = SDL_NewAudioStream(SdlFormat(pcm.format), static_cast<Uint8>(pcm.channels), sourceRate,
+                                                 _format, static_cast<Uint8>(_channels), _frequency);
+    if (!stream) {
+        LogWarning("audio: clip ", clip.name(), " cannot be converted (", SDL_GetError(), ")");
+        return nullptr;
+    }
+    const int outFrame = SDL_AUDIO_BITSIZE(_format) / 8 * _channels;
+    const double growth = static_cast<double>(outFrame) / pcm.bytesPerFrame() * _frequency / sourceRate;
+    std::vector<Uint8> converted;
+    converted.reserve(static_cast<size_t>(static_cast<double>(pcm.bytes.size()) * growth) + 4096);
+    const size_t frame = static_cast<size_t>(pcm.bytesPerFrame());
+    const size_t block = (size_t{64} << 10) / frame * frame;
+    const size_t whole = pcm.bytes.size() - pcm.bytes.size() % frame;
+    bool ok = true;
+    const auto drain = [&] {
+        const int ready = SDL_AudioStreamAvailable(stream);
+        if (ready <= 0) return;
+        const size_t at = converted.size();
+        converted.resize(at + static_cast<size_t>(ready));
+        const int got = SDL_AudioStreamGet(stream, converted.data() + at, ready);
+        converted.resize(at + static_cast<size_t>(std::max(0, got)));
+        ok = ok && got >= 0;
+    };
+    for (size_t at = 0; ok && at < whole; at += block) {
+        const size_t length = std::min(block, whole - at);
+        ok = SDL_AudioStreamPut(stream, pcm.bytes.data() + at, static_cast<int>(length)) == 0;
+        drain();
+    }
+    ok = ok && SDL_AudioStreamFlush(stream) == 0;
+    drain();
+    SDL_FreeAudioStream(stream);
+    if (!ok) {
         LogWarning("audio: clip ", clip.name(), " cannot be converted (", SDL_GetError(), ")");
         return nullptr;
     }
     auto chunk = std::make_unique<Chunk>();
-    cvt.len = static_cast<int>(pcm.bytes.size());
-    chunk->samples = std::make_unique<Uint8[]>(static_cast<size_t>(cvt.len) * static_cast<size_t>(cvt.len_mult));
-    std::memcpy(chunk->samples.get(), pcm.bytes.data(), pcm.bytes.size());
-    cvt.buf = chunk->samples.get();
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-        LogWarning("audio: clip ", clip.name(), " cannot be converted (", SDL_GetError(), ")");
-        return nullptr;
-    }
-    const int length = cvt.needed ? cvt.len_cvt : cvt.len;
-    chunk->chunk = Mix_QuickLoad_RAW(chunk->samples.get(), static_cast<Uint32>(length));
+    chunk->samples = std::move(converted);
+    chunk->chunk = Mix_QuickLoad_RAW(chunk->samples.data(), static_cast<Uint32>(chunk->samples.size()));
     if (!chunk->chunk) {
         LogWarning("audio: clip ", clip.name(), " cannot be played (", Mix_GetError(), ")");
         return nullptr;
