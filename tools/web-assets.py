@@ -75,7 +75,10 @@ def write_font(source, desktop_font, out):
     font = TTFont(str(font_file), fontNumber=0) if font_file.suffix.lower() == ".ttc" else TTFont(str(font_file))
     options = subset.Options()
     options.notdef_outline = True
-    options.drop_tables += ["FFTM"]
+    # The game lays text out through FreeType alone (no shaping engine, horizontal lines only), so
+    # the layout and vertical-metrics tables would be dead weight.
+    options.layout_features = []
+    options.drop_tables += ["FFTM", "GSUB", "GPOS", "GDEF", "vhea", "vmtx", "VORG"]
     subsetter = subset.Subsetter(options)
     subsetter.populate(text=shown_characters(source))
     subsetter.subset(font)

@@ -116,6 +116,13 @@ if [ ! -f "$sysroot/.stb-vorbis" ]; then
   touch "$sysroot/.stb-vorbis"
 fi
 
+# A build folder copied from another checkout keeps that checkout's paths: it is made afresh here.
+for dir in "$out/native" "$out/game"; do
+  if [ -f "$dir/CMakeCache.txt" ] && ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$dir/CMakeCache.txt"; then
+    rm -rf "$dir"
+  fi
+done
+
 # --- the page's assets: the sound synthesised by the desktop tool, then cut down for the page ------
 cmake -S . -B "$out/native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELLIX_TESTS=OFF -DPELLIX_BENCH=OFF > /dev/null
 cmake --build "$out/native" --target pellix_sound > /dev/null
