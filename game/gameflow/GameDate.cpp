@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Prefs.h"
 #include "game/gameflow/GameManager.h"
+#include "game/gameflow/ItemSpawner.h"
 
 using engine::Prefs;
 
@@ -55,6 +56,7 @@ void GameDate::Awake() {
 void GameDate::StartNewGame() {
     Prefs::SetInt("LockBall", 0);
     Prefs::SetInt("NewBall", 8);
+    Prefs::SetInt(ItemSpawner::NEXT_BALL_KEY, 0);  // the new game draws its own
     Prefs::SetString("ItemRoot", "");
     engine::SceneManager::LoadScene("Game");  // happens at the end of this frame
     Prefs::SetInt("Score", 0);

@@ -18,6 +18,7 @@
 #include "game/gameflow/GameManager.h"
 #include "game/gameflow/InputController.h"
 #include "game/gameflow/InputListener.h"
+#include "game/gameflow/NextBallPreview.h"
 #include "game/rewards/GamePanel.h"
 #include "game/rewards/SuperPanel.h"
 
@@ -56,14 +57,14 @@ engine::Routine ItemSpawner::FirstSpawn() {
     _criteriaRangeToSpawn = GameManager::Instance()->GetCriteriaRangeToSpawn();
     FirstSpawnNewItem();
     _isFirstSpawn = false;
+    if (!RestoreNextBall()) DrawNextBall();
 }
 
 void ItemSpawner::FirstSpawnNewItem() {
     const int32_t stored = engine::Prefs::GetInt("NewBall");
     uint32_t criteria = stored != 0 ? static_cast<uint32_t>(stored) : kFirstBall;
     // A stored number that is no ball of the kinds table (hand-edited, damaged) starts with the 8.
-    const uint32_t top = GameManager::Instance()->dataBase.ballData->GetMaxCriteriaAvailable();
-    if (stored < 0 || std::popcount(criteria) != 1 || criteria < 2 || criteria > top) {
+    if (stored != 0 && !IsBall(stored)) {
         engine::LogWarning("ItemSpawner: stored NewBall ", stored, " is no ball; holding an ", kFirstBall);
         criteria = kFirstBall;
     }
@@ -101,17 +102,17 @@ void ItemSpawner::SpawnNewItem() {
     // The previous ball never fell into the box: the box is full. The new ball comes regardless.
     if (IsStillInTheBox(newBall.Get()) && newBall->transform()->localPosition().y > DEFEAT_HEIGHT && GamePanel::instance)
         GamePanel::instance->OpenDefeatPanel();
-    _criteriaRangeToSpawn = GameManager::Instance()->GetCriteriaRangeToSpawn();
-    const uint32_t criteria = GetRandomItemCriteria();
-    const int r = engine::Random::Range(0, 100);
+    if (!_nextBall.criteria) DrawNextBall();
+    const NextBall coming = _nextBall;
+    DrawNextBall();
     // Every ball the player drops brings the next one: a step of the super panel's first task.
     if (SuperPanel* tasks = SuperPanel::instance.Get()) tasks->AddTaskValue(0);
 
-    Ball* ball = Construct(criteria, spawnPoint->position(), parent);
+    Ball* ball = Construct(coming.criteria, spawnPoint->position(), parent);
     newBall = ball->gameObject();
     ball->collisionHandler->isCollistion = true;
     GameManager* manager = GameManager::Instance();
-    if (r < chance) {
+    if (coming.isHbBall) {
         manager->canProP = false;
         ball->hBBall->gameObject()->SetActive(true);
         ball->Picture()->SetLocalScale({kRedEnvelopeScale, kRedEnvelopeScale, 0});
@@ -126,6 +127,33 @@ void ItemSpawner::SpawnNewItem() {
     manager->canPressed = true;
     ArmOverLine();
     StartCoroutine(SaveFieldLater());
+}
+
+void ItemSpawner::DrawNextBall() {
+    _criteriaRangeToSpawn = GameManager::Instance()->GetCriteriaRangeToSpawn();
+    _nextBall.criteria = GetRandomItemCriteria();
+    _nextBall.isHbBall = engine::Random::Range(0, 100) < chance;
+    engine::Prefs::SetInt(NEXT_BALL_KEY, static_cast<int32_t>(_nextBall.criteria));
+    engine::Prefs::SetString(NEXT_HB_BALL_KEY, _nextBall.isHbBall ? "True" : "");
+    if (preview) preview->Show(_nextBall.criteria, _nextBall.isHbBall);
+}
+
+bool ItemSpawner::RestoreNextBall() {
+    const int32_t stored = engine::Prefs::GetInt(NEXT_BALL_KEY);
+    if (stored == 0) return false;  // a new game: nothing drawn yet
+    if (!IsBall(stored)) {
+        engine::LogWarning("ItemSpawner: stored NextBall ", stored, " is no ball; drawing the next ball afresh");
+        return false;
+    }
+    _nextBall = {static_cast<uint32_t>(stored), engine::Prefs::GetString(NEXT_HB_BALL_KEY) == "True"};
+    if (preview) preview->Show(_nextBall.criteria, _nextBall.isHbBall);
+    return true;
+}
+
+// A number of the kinds table: a power of two from 2 up to the table's highest.
+bool ItemSpawner::IsBall(int64_t criteria) const {
+    const uint32_t top = GameManager::Instance()->dataBase.ballData->GetMaxCriteriaAvailable();
+    return criteria >= 2 && criteria <= top && std::popcount(static_cast<uint64_t>(criteria)) == 1;
 }
 
 void ItemSpawner::ArmOverLine() {

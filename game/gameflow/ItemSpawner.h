@@ -15,6 +15,7 @@
 #include "game/foundation/SingletonBehaviourGeneric.h"
 
 class Ball;
+class NextBallPreview;
 
 class ItemSpawner : public SingletonBehaviourGeneric<ItemSpawner> {
 public:
@@ -31,6 +32,19 @@ public:
     engine::Ref<engine::GameObject> newBall;  // held at the drop point, or the last one dropped
     int32_t chance = 0;                       // percent of new balls with a red envelope
     bool isRelease = false;                   // input and spawning are open
+    NextBallPreview* preview = nullptr;       // shows the next ball beside the held one
+
+    // The ball that comes next is drawn when the one before it comes, with the same odds and the
+    // same generator, so a seed still gives one game; it is stored with the field, so a restart
+    // shows and then brings the same next ball.
+    struct NextBall {
+        uint32_t criteria = 0;  // 0: none drawn yet
+        bool isHbBall = false;
+        bool operator==(const NextBall&) const = default;
+    };
+    static constexpr const char* NEXT_BALL_KEY = "NextBall";
+    static constexpr const char* NEXT_HB_BALL_KEY = "NextHbBall";
+    const NextBall& nextBall() const { return _nextBall; }
 
     void Start() override;
     void OnDestroy() override;
@@ -54,6 +68,11 @@ private:
     engine::Routine SpawnAfter(float d);
     engine::Routine SaveFieldLater();
     void ArmOverLine();
+    // Draws the ball after the one now coming (its number, then its red envelope), stores and shows it.
+    void DrawNextBall();
+    // The stored next ball, when it is a ball of the kinds table; false leaves it undrawn.
+    bool RestoreNextBall();
+    bool IsBall(int64_t criteria) const;
     bool IsStillInTheBox(const engine::GameObject* ball) const;
 
     MatchableItemFactoryGeneric<uint32_t> _factory;
@@ -61,5 +80,6 @@ private:
     bool _isSpawnRunning = false;
     bool _isFirstSpawn = true;
     uint32_t _maxSpawnedCriteria = 0;
+    NextBall _nextBall;
     engine::EventToken _releaseToken = 0;
 };

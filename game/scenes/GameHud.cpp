@@ -115,7 +115,7 @@ void BuildPanels(Transform* container, GamePanel* hud) {
 
 }  // namespace
 
-GameHud BuildGameHud(engine::Vec3 targetLabelAt, float cameraSize) {
+GameHud BuildGameHud(engine::Vec3 targetAt, engine::Vec3 nextAt, float cameraSize) {
     GameHud built;
     engine::Canvas* canvas = engine::Canvas::Create("GamePanel", 0);
     Transform* root = canvas->transform();
@@ -123,12 +123,17 @@ GameHud BuildGameHud(engine::Vec3 targetLabelAt, float cameraSize) {
     canvas->gameObject()->AddComponent<ResultPanels>();
     Transform* topBand = BuildTopBand(root, hud);
 
-    // The target ball is drawn in the world; its caption sits to its left in canvas units.
+    // The target ball and the next ball's preview are drawn in the world, side by side; each
+    // has its caption above it, in canvas units.
     const float unitsPerWorld = engine::Screen::kReferenceHeight / (2 * cameraSize);
-    const Vec2 at{engine::Screen::kReferenceWidth / 2.f + targetLabelAt.x * unitsPerWorld,
-                  engine::Screen::kReferenceHeight / 2.f + targetLabelAt.y * unitsPerWorld};
-    TextBox("TargetLabel", root, kBottomLeft, {at.x - 250, at.y - 30}, {160, 60}, "目标", 36, kGold,
-            TextAnchor::MiddleRight, true);
+    const auto caption = [&](const char* name, engine::Vec3 world, const char* text) {
+        const Vec2 at{engine::Screen::kReferenceWidth / 2.f + world.x * unitsPerWorld,
+                      engine::Screen::kReferenceHeight / 2.f + world.y * unitsPerWorld};
+        TextBox(name, root, kBottomLeft, {at.x - 80, at.y + kBallCaptionRise}, {160, 50}, text, 34, kGold,
+                TextAnchor::MiddleCenter, true);
+    };
+    caption("TargetLabel", targetAt, "目标");
+    caption("NextLabel", nextAt, "下一个");
 
     BuildHudControls(root, topBand, hud);
 

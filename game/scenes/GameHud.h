@@ -1,6 +1,6 @@
 #pragma once
 // The game scene's screen layer: the HUD surface (score, best score, level and level bar,
-// balance), the target label, the HUD's controls (HudControls.h), the four result panels and the
+// balance), the captions of the target and the next ball, the HUD's controls (HudControls.h), the four result panels and the
 // reward dialogs under one container, the flying amount, the settings panel and the toast.
 #include "engine/core/Math.h"
 #include "game/scenes/RewardDialogs.h"
@@ -20,5 +20,6 @@ struct GameHud {
     engine::GameObject* settingPanel = nullptr;
 };
 
-// `targetLabelAt` is the world point of the target ball, which the HUD names.
-GameHud BuildGameHud(engine::Vec3 targetLabelAt, float cameraSize);
+// `targetAt` and `nextAt` are the world points of the target ball and of the next ball's
+// preview; the HUD names each with a caption above it.
+GameHud BuildGameHud(engine::Vec3 targetAt, engine::Vec3 nextAt, float cameraSize);

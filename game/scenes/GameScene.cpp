@@ -18,6 +18,7 @@
 #include "game/gameflow/InputController.h"
 #include "game/gameflow/InputListener.h"
 #include "game/gameflow/ItemSpawner.h"
+#include "game/gameflow/NextBallPreview.h"
 #include "game/gameflow/StorageNotice.h"
 #include "game/host/WebGetJson.h"
 #include "game/rewards/ScreenControll.h"
@@ -53,6 +54,7 @@ constexpr Vec3 kBallsNode{0, kOverLineY - ItemSpawner::DEFEAT_HEIGHT, 0};
 // The held ball hangs above the over-line: the largest spawnable ball (256, radius 0.62) clears it.
 constexpr Vec3 kSpawnPoint{0, 2.65f, 0};
 constexpr Vec3 kLockPoint{1.85f, 3.45f, 0};  // the target ball, right of the drop point
+constexpr Vec3 kNextPoint{0.95f, 3.45f, 0};  // the next ball's preview, left of the target ball
 constexpr Vec3 kMiddle{0, -0.6f, 0};         // where a ball of the target number flies first
 constexpr Vec3 kDeathZone{0, -6.4f, 0};      // below the view: catches anything that leaves the box
 constexpr Vec2 kDeathZoneSize{14, 1.6f};
@@ -174,6 +176,7 @@ void BuildGameScene() {
     spawner->lockParent = Node("LockBalls", {0, 0, 0})->transform();
     spawner->spawnPoint = Node("SpawnPoint", kSpawnPoint)->transform();
     field->ballLockSpawnPoint = Node("BallLockSpawnPoint", kLockPoint)->transform();
+    spawner->preview = Node("NextBall", kNextPoint)->AddComponent<NextBallPreview>();
 
     manager->isAD_Main = AppSettings::Current().hostPresent();
     manager->gameObject()->AddComponent<StorageNotice>();
@@ -181,7 +184,7 @@ void BuildGameScene() {
     manager->middlePos = Node("MiddlePos", kMiddle)->transform();
     manager->lockPos = Node("LockPos", kLockPoint)->transform();
 
-    const GameHud hud = BuildGameHud(kLockPoint, kCameraSize);
+    const GameHud hud = BuildGameHud(kLockPoint, kNextPoint, kCameraSize);
     manager->tipWindow = hud.tipWindow;
     manager->tipText = hud.tipText;
     manager->otherPanel = hud.otherPanel;

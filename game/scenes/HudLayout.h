@@ -6,10 +6,14 @@
 //   0 … kTopBandHeight    the top band: score, best score, level bar, the ticker; balance,
 //                         cash-out and pause on the right;
 //   kHudEntryTop …        the row of entry buttons (wheel, rain, sign-in, tasks), captions under;
-//   kBannerTop …          the banner, left of the drop point.
+//   kBannerTop …          the banner, left of the drop point;
+//   right of the entry row, the next ball's preview and the target ball, captioned above.
 inline constexpr float kTopBandHeight = 272;
 inline constexpr float kHudEntryTop = 278;
 inline constexpr float kHudEntrySide = 100;
 inline constexpr float kHudCaptionDrop = 68;  // from an entry button's centre to its caption's
 inline constexpr float kBannerTop = 420;
 inline constexpr float kBannerHeight = 38;
+// The target ball and the next ball's preview hang right of the entry row, at the row's middle;
+// each caption sits this far above its ball's centre, clear of the ball and under the top band.
+inline constexpr float kBallCaptionRise = 58;

@@ -6,9 +6,12 @@
 
 #include "engine/platform/Prefs.h"
 #include "game/balls/Ball.h"
+#include "game/balls/BallMatchableData.h"
 #include "game/gameflow/GameFieldManager.h"
 #include "game/gameflow/GameManager.h"
 #include "game/gameflow/ItemSpawner.h"
+#include "game/gameflow/NextBallPreview.h"
+#include "game/rewards/GamePanel.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -82,6 +85,55 @@ TEST_F(SpawnerTest, WithAWiderWindowTheDrawStillStopsAtTheFourthKind) {
     EXPECT_EQ(Draws(), (std::set<uint32_t>{4})) << "64 lies beyond the fourth kind";
     spawner()->UpdateMaxSpawnedCriteria(32);
     EXPECT_EQ(Draws(), (std::set<uint32_t>{4, 8, 16, 32}));
+}
+
+// The next ball is drawn in advance with the game's own odds and generator: over many drops the
+// preview beside the held ball shows the very ball that comes next, red envelopes included, and
+// a restart shows the same next ball and then brings it.
+TEST_F(SpawnerTest, ThePreviewIsTheBallThatComesNextAlsoAfterARestart) {
+    UseRemoteConfig(R"({"config":0,"adicon":30,"redpackball":40,"levelInterval":20})");
+    StartGame();
+    advance(1.1);
+    const auto shownMatches = [this](const ItemSpawner::NextBall& next) {
+        const Ball* shown = spawner()->preview->shown();
+        return shown && shown->Record() && shown->Record()->Criteria() == next.criteria &&
+               shown->IsHbBall() == next.isHbBall;
+    };
+    const auto heldIs = [this](const ItemSpawner::NextBall& next) {
+        const Ball* held = HeldBall();
+        return held && held->Record() && held->Record()->Criteria() == next.criteria && held->IsHbBall() == next.isHbBall;
+    };
+    std::set<uint32_t> kinds;
+    int envelopes = 0;
+    for (int drop = 0; drop < 30; ++drop) {
+        SCOPED_TRACE("drop " + std::to_string(drop));
+        const ItemSpawner::NextBall next = spawner()->nextBall();
+        ASSERT_TRUE(shownMatches(next));
+        // Spread the drops over the box, so that it fills slowly and the balls merge.
+        const engine::Vec2 from = ReferencePixel(spawner()->spawnPoint->position());
+        press(from);
+        advance(0.1);
+        drag({from.x + static_cast<float>(drop % 5 - 2) * 160, from.y});
+        advance(0.4);
+        release();
+        advance(1.1);
+        ASSERT_FALSE(hud()->defeatPanel->activeSelf());
+        EXPECT_TRUE(heldIs(next));
+        kinds.insert(next.criteria);
+        envelopes += next.isHbBall;
+    }
+    EXPECT_GT(kinds.size(), 1u) << "merges widened the draw";
+    EXPECT_GT(envelopes, 0);
+
+    const ItemSpawner::NextBall next = spawner()->nextBall();
+    StartGame();
+    advance(0.3);
+    EXPECT_EQ(spawner()->nextBall(), next);
+    EXPECT_TRUE(shownMatches(next));
+    advance(0.8);
+    tap(ReferencePixel(spawner()->spawnPoint->position()));
+    advance(1.1);
+    EXPECT_TRUE(heldIs(next));
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "game/balls/Ball.h"
 #include "game/foundation/ToolsMath.h"
 #include "game/gameflow/GameManager.h"
+#include "game/gameflow/ItemSpawner.h"
+#include "game/gameflow/NextBallPreview.h"
 #include "game/rewards/RewardsFixture.h"
 
 namespace {
@@ -57,11 +59,14 @@ TEST_F(HudLayoutTest, TheHeldBallSitsClearOfTheHud) {
     for (const char* path : {"GamePanel/TopBand", "GamePanel/PrizeBanner", "GamePanel/PrizeBtn/Caption",
                              "GamePanel/HbBtn/Caption", "GamePanel/SignInEntry/Caption",
                              "GamePanel/SuperPanelEntry/Caption", "GamePanel/Banner", "GamePanel/TargetLabel",
-                             "UiCanvas/PauseButton"}) {
+                             "GamePanel/NextLabel", "UiCanvas/PauseButton"}) {
         SCOPED_TRACE(path);
         hudBottom = std::max(hudBottom, Of(path).bottom);
     }
-
+    // The next ball's preview hangs beside the target ball, above the lane too.
+    const Ball* next = spawner()->preview->shown();
+    ASSERT_NE(next, nullptr);
+    hudBottom = std::max(hudBottom, ReferencePixel(next->transform()->position() - engine::Vec3{0, next->Radius(), 0}).y);
     const engine::Vec3 drop = held->transform()->position();
     for (uint32_t kind : {2u, 4u, 8u, 16u, 32u}) {
         SCOPED_TRACE(kind);
