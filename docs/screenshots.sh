@@ -5,7 +5,10 @@
 #   docs/merge.png    two saved 32 balls meet on a small pile: the 64 caught mid-squash;
 #   docs/victory.png  two saved 128 balls make the 256 target: its burst in the middle;
 #   docs/wheel.png    the lucky wheel, opened from the HUD;
-#   docs/cashout.png  the cash-out panel with its sign-in task, opened from the HUD.
+#   docs/cashout.png  the cash-out panel with its sign-in task, opened from the HUD;
+#   docs/tasks.png    the super red-envelope panel with its first task, opened from the HUD;
+#   docs/credited.png the credited panel, after the done task chain's envelope is received from
+#                     a scripted host that pays 2.59.
 # Usage: docs/screenshots.sh [BUILD_DIR]. The moments follow the game's own timing (the merge's
 # 0.5 s move and squash, the target's 1 s flight to the middle); look at each picture after a
 # change of physics or timing and move its moment if it no longer shows what it should.
@@ -45,8 +48,24 @@ game_with_field merge "{\"itemPos\":[$pile]}" "$(shot "$SQUASH_AT" "$docs/merge.
 game_with_field victory "{\"itemPos\":[$(ball 128 -0.3 -3.5),$(ball 128 0.3 -3.3)]}" \
   "$(shot "$BURST_AT" "$docs/victory.png")" 2
 
-for panel in wheel:PrizeBtn cashout:SignInEntry; do
+for panel in wheel:PrizeBtn cashout:SignInEntry tasks:SuperPanelEntry; do
   name=${panel%%:*} button=${panel#*:}
   game_with_field "$name" '{"itemPos":[]}' \
     "$(printf '[{"at":1.5,"click":"%s"},{"at":2.5,"screenshot":"%s"}]' "$button" "$docs/$name.png")" 2.6
 done
+
+# The credited panel: a done task chain, received; the scripted host pays 2.59 (balance 12.59).
+chain='{"totalTask":[{"isComplete":true,"taskName":"","targetCount":50,"needCount":50},'
+chain="$chain"'{"isComplete":true,"taskName":"","targetCount":2,"needCount":2},'
+chain="$chain"'{"isComplete":true,"taskName":"","targetCount":5,"needCount":5}]}'
+dir=$work/credited
+"$pellix" --headless --scene Game --host sim --seed 7 --data-dir "$dir" --run 0.1
+sqlite3 "$dir/prefs.db" "INSERT OR REPLACE INTO prefs(key, kind, sval) VALUES ('FistGame', 2, 'false'),
+  ('SuperPanelisTask', 2, 'True'), ('SuperPanelTotalTask', 2, '$chain');
+  INSERT OR REPLACE INTO prefs(key, kind, ival) VALUES ('SuperPanelTaskIndex', 0, 2)"
+echo '{"getMoney":"10","getHB":{"object":"GameManager","method":"MoneyCallback","arg":"2.59,12.59,true","after":0.3}}' \
+  > "$work/credited-host.json"
+printf '[{"at":1.5,"click":"SuperPanelEntry"},{"at":2,"click":"SuperReceiveBtn"},{"at":3,"screenshot":"%s"}]' \
+  "$docs/credited.png" > "$work/credited.json"
+"$pellix" --headless --scene Game --host "script:$work/credited-host.json" --seed 7 --data-dir "$dir" \
+  --script "$work/credited.json" --run 3.1
