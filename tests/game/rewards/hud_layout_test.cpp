@@ -116,6 +116,8 @@ TEST_F(HudLayoutTest, TheCreditedAmountAndItsUnitSitSideBySide) {
         EXPECT_GE(unitLeft, numberRight) << "the unit over the last digit";
         EXPECT_LE(unitLeft - numberRight, 20) << "the unit apart from the amount";
         EXPECT_NEAR((numberLeft + unitRight) / 2, engine::Screen::kReferenceWidth / 2.f, 4) << "the pair off centre";
+        ASSERT_TRUE(Click("ObtainCloseBtn"));  // the next credit opens the panel afresh
+        advance(0.1);
     }
     engine::Fonts::SetRasterizer(nullptr);
 }
