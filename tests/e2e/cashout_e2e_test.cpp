@@ -152,9 +152,9 @@ TEST(CashoutE2E, TheSuperButtonHandsTheHostItsTasksAndItsScreenPaysOnceTheyAreDo
     const CashoutRun run("cashout_superhb");
     // A short game: the merge task is still open.
     run.Play("2024-03-05T09:00:00",
-             {ClickAt(30, "SuperHB"), run.DumpAt(30.1, "tap"), ClickAt(30.2, "HostTaskScreen/Close"),
-              run.DumpAt(30.22, "closed")},
-             30.4, true);
+             {ClickAt(30.3, "SuperHB"), run.DumpAt(30.4, "tap"), ClickAt(30.5, "HostTaskScreen/Close"),
+              run.DumpAt(30.52, "closed")},
+             30.7, true);
     const Json tap = run.Read("tap");
     const std::string text = LastWith(Requests(tap), "startBigHB ");
     std::smatch merges;
