@@ -27,9 +27,13 @@ Usage: pellix [options]
                          fix the device clock at this local time; it then advances with game time
   --data-dir DIR         where the progress store and the simulated host's data live
   --settings FILE        read this settings file instead of assets/settings.json
-  --host sim|none|script:FILE|js
+  --host sim|none|script:FILE|jvm:CLASSPATH|jvm|js
                          the native host: the simulated desktop host (default), none, scripted
-                         answers from a JSON file, or (in the browser) the page's JavaScript bridge
+                         answers from a JSON file, the Java class com.korvanta.pellix.api.VessaRequest
+                         found on CLASSPATH (a JVM started in this process; JAVA_HOME names the
+                         JDK), the JVM of the Java program that loaded libpellix (its default:
+                         java -cp build/pellix.jar:HOST com.korvanta.pellix.Desktop ARGS), or (in the
+                         browser) the page's JavaScript bridge
   --script FILE          a JSON array of timed steps: press, drag, release, tap, click, key, host,
                          screenshot, dump, kill, waitNetwork (hold game time until the network
                          transfers under way have finished); a click taps the named widget's visible middle as a
@@ -102,9 +106,9 @@ bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& out, std
         } else if (arg == "--host") {
             if (!value(v)) return false;
             out.host = v;
-            if (out.host != "sim" && out.host != "none" && out.host != "js" &&
-                !(out.host.rfind("script:", 0) == 0 && out.host.size() > 7))
-                return error = "--host needs sim, none, script:FILE or js", false;
+            if (out.host != "sim" && out.host != "none" && out.host != "js" && out.host != "jvm" &&
+                out.host.rfind("jvm:", 0) != 0 && !(out.host.rfind("script:", 0) == 0 && out.host.size() > 7))
+                return error = "--host needs sim, none, script:FILE, jvm, jvm:CLASSPATH or js", false;
         } else if (arg == "--script") {
             if (!value(v)) return false;
             out.scriptFile = v;

@@ -14,7 +14,7 @@ struct CommandLine {
     std::string now;  // fixed device clock, "2024-03-05T09:07:30"
     std::string dataDir;
     std::string settingsFile;
-    std::string host;  // "sim", "none", "script:FILE" or "js"; empty = the settings' choice
+    std::string host;  // "sim", "none", "script:FILE", "jvm", "jvm:CLASSPATH" or "js"; empty = the settings' choice
     std::string scriptFile;
     std::string screenshotFile;
     std::string dumpFile;

@@ -1,6 +1,7 @@
 #include "app/HostSetup.h"
 
 #include "app/FileCheck.h"
+#include "app/JavaHostSetup.h"
 #include "app/PageHost.h"
 
 #include <fstream>
@@ -23,6 +24,7 @@ bool SetUpHost(const std::string& mode, const std::string& dataDir, std::optiona
     tick = nullptr;
     if (mode == "none") return true;
     if (mode == "js") return SetUpPageHost(error);
+    if (mode == "jvm" || mode.rfind("jvm:", 0) == 0) return SetUpJavaHost(mode, error);
     if (mode.rfind("script:", 0) == 0) {
         const std::string file = mode.substr(7);
         std::string unreadable = FileCheck::ForReading(file);

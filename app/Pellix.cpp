@@ -1,5 +1,6 @@
 #include "app/Pellix.h"
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "app/FileCheck.h"
 #include "app/HeadlessLoop.h"
 #include "app/HostSetup.h"
+#include "app/JavaHostSetup.h"
 #include "app/SceneLoadLog.h"
 #include "app/StopSignals.h"
 #include "app/Script.h"
@@ -69,7 +71,12 @@ bool FirstScene(const std::string& wanted, int& index, std::string& error) {
 }  // namespace
 
 int RunPellix(int argc, const char* const* argv) {
-    StopSignals::Install();
+    // One game per process: a second run (a Java host calling Pellix.run again) waits its turn.
+    static std::atomic<bool> running{false};
+    if (running.exchange(true)) return Fail("a game already runs in this process");
+    const struct Done {
+        ~Done() { running = false; }
+    } done;
     CommandLine cl;
     std::string error;
     if (!CommandLine::Parse(argc, argv, cl, error)) return Fail(error);
@@ -86,7 +93,7 @@ int RunPellix(int argc, const char* const* argv) {
     std::string text;
     if (!ReadFile(settingsFile, text, error)) return Fail(settingsFile + ": the settings file " + error);
     if (!settings.Load(text, error)) return Fail(settingsFile + ": " + error);
-    if (!cl.host.empty()) settings.hostMode = cl.host.rfind("script:", 0) == 0 ? "script" : cl.host;
+    if (!cl.host.empty()) settings.hostMode = cl.host.substr(0, cl.host.find(':'));
     engine::Fonts::SetDefaultPath(settings.fontPath);
     if (const std::string fontError = engine::SdlFont::InstallDefault(); !fontError.empty()) return Fail(fontError);
 
@@ -137,6 +144,7 @@ int RunPellix(int argc, const char* const* argv) {
     engine::Engine::Shutdown();
     engine::Audio::UseDevice(nullptr);
     engine::NativeHost::UnregisterAll();
+    EndJavaHost();
     engine::Prefs::Close();
     if (const int signal = StopSignals::Received(); signal && code == 0) return StopSignals::ExitCode(signal);
     return code;

@@ -16,6 +16,10 @@ void StopSignals::Install() {
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
+void StopSignals::Ask() { received = SIGTERM; }
+
+void StopSignals::Clear() { received = 0; }
+
 int StopSignals::Received() { return received; }
 
 int StopSignals::ExitCode(int signal) { return signal == SIGINT ? 130 : 0; }

@@ -8,6 +8,10 @@
 class StopSignals {
 public:
     static void Install();
+    // A stop asked from inside the process (a Java host's Pellix.stop): as SIGTERM would.
+    static void Ask();
+    // Forgets an earlier stop, before another run in the same process.
+    static void Clear();
     // The signal that asked to stop; 0 while none has.
     static int Received();
     // The process's exit code for a run stopped by `signal`: 130 for SIGINT (as a shell reports

@@ -1,3 +1,7 @@
 #include "app/Pellix.h"
+#include "app/StopSignals.h"
 
-int main(int argc, char** argv) { return RunPellix(argc, argv); }
+int main(int argc, char** argv) {
+    StopSignals::Install();
+    return RunPellix(argc, argv);
+}

@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool
   valgrind
+  default-jdk-headless
 )
 if [ "${PELLIX_WEB:-}" = 1 ]; then
   packages+=(emscripten node-acorn chromium python3-fonttools tcl dpkg-dev vorbis-tools brotli)

@@ -44,8 +44,14 @@ std::string E2E::Binary() {
 }
 
 PellixRun E2E::Run(const std::vector<std::string>& args) {
-    std::string command = Quote(Binary());
-    for (const auto& a : args) command += " " + Quote(a);
+    std::vector<std::string> command{Binary()};
+    command.insert(command.end(), args.begin(), args.end());
+    return RunCommand(command);
+}
+
+PellixRun E2E::RunCommand(const std::vector<std::string>& words) {
+    std::string command;
+    for (const auto& a : words) command += (command.empty() ? "" : " ") + Quote(a);
     command += " 2>&1";
     PellixRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
@@ -61,6 +67,10 @@ PellixRun E2E::Run(const std::vector<std::string>& args) {
 pid_t E2E::Start(const std::vector<std::string>& args) {
     std::vector<std::string> all = {Binary()};
     all.insert(all.end(), args.begin(), args.end());
+    return StartCommand(all);
+}
+
+pid_t E2E::StartCommand(std::vector<std::string> all) {
     const pid_t child = fork();
     if (child == 0) {
         std::vector<char*> argv;

@@ -22,10 +22,13 @@ public:
     static std::string Binary();
     // Runs pellix with these arguments.
     static PellixRun Run(const std::vector<std::string>& args);
+    // Runs another program (its path first), output caught the same way.
+    static PellixRun RunCommand(const std::vector<std::string>& command);
     // Reads a dump file; a null Json when it is missing or not JSON.
     static engine::Json ReadDump(const std::string& path);
     // Starts pellix as a child process (its output goes nowhere) for tests that kill it.
     static pid_t Start(const std::vector<std::string>& args);
+    static pid_t StartCommand(std::vector<std::string> command);
     // The dump the child writes, once it reads whole; null when the child ends first or after 20 s.
     static engine::Json WaitForDump(const std::string& path, pid_t child);
 };
