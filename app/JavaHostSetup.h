@@ -6,5 +6,7 @@
 #include <string>
 
 bool SetUpJavaHost(const std::string& mode, std::string& error);
+// Begins starting the JVM that "jvm:CLASSPATH" asks for, while the rest of the game starts.
+void PrepareJavaHost(const std::string& mode);
 // Ends the JVM the run started, if any (after the host class was let go).
 void EndJavaHost();

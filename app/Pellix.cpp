@@ -84,6 +84,8 @@ int RunPellix(int argc, const char* const* argv) {
         std::fputs(CommandLine::HelpText(), stdout);
         return 0;
     }
+    // A JVM takes a while to start: it does so while the settings, the font and the store load.
+    PrepareJavaHost(cl.host);
     engine::SetVerboseLog(cl.verbose);
     DebugWrapper::SetEnabled(cl.verbose);
 

@@ -1,6 +1,6 @@
 // The Java bridge's costs, in a JVM started in this process: one request answered in Java (the
 // sample host's getMoney), 160 000 callbacks from 8 Java threads until the game's loop has them
-// all, and the pellix command's first frame with a JVM of its own (the whole run of one frame).
+// all, and the time from exec to the pellix command's first frame with a JVM of its own.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <jni.h>
@@ -12,6 +12,8 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -86,29 +88,40 @@ void BM_CallbacksFromEightThreads(benchmark::State& state) {
 }
 BENCHMARK(BM_CallbacksFromEightThreads)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// pellix --headless --host jvm:HOST for one frame, from exec to exit: the first frame comes before.
-void BM_FirstFrameWithItsOwnJvm(benchmark::State& state) {
-    const std::string data = "/tmp/pellix-jni-bench-" + std::to_string(getpid());
+// From exec to the first frame of pellix --headless --scene Game: a script's dump at 0 s is
+// written as the first frame begins, so its file appearing marks it. With the Java host (a JVM
+// started in the process) and, for comparison, with none.
+void FirstFrame(benchmark::State& state, const char* host) {
+    const std::string dir = "/tmp/pellix-jni-bench-" + std::to_string(getpid());
+    std::filesystem::create_directories(dir);
+    const std::string script = dir + "/first.json", dump = dir + "/first-dump.json";
+    std::ofstream(script) << R"([{"at":0,"dump":")" << dump << R"("}])";
     std::vector<double> millis;
     for (auto _ : state) {
+        std::filesystem::remove(dump);
         const auto begin = Clock::now();
         const pid_t child = fork();
         if (child == 0) {
             const int null = open("/dev/null", O_WRONLY);
             dup2(null, STDERR_FILENO);
             execl(PELLIX_BUILT_BINARY, PELLIX_BUILT_BINARY, "--headless", "--scene", "Game", "--run", "0.0167",
-                  "--data-dir", data.c_str(), "--host", "jvm:" PELLIX_HOST_JAR, static_cast<char*>(nullptr));
+                  "--data-dir", dir.c_str(), "--script", script.c_str(), "--host", host, static_cast<char*>(nullptr));
             _exit(127);
         }
+        while (!std::filesystem::exists(dump) && waitpid(child, nullptr, WNOHANG) == 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
         int status = 0;
         waitpid(child, &status, 0);
-        millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the run failed");
     }
     state.counters["median_ms"] = Percentile(millis, 0.5);
-    std::filesystem::remove_all(data);
+    std::filesystem::remove_all(dir);
 }
+void BM_FirstFrameWithItsOwnJvm(benchmark::State& state) { FirstFrame(state, "jvm:" PELLIX_HOST_JAR); }
+void BM_FirstFrameWithNoHost(benchmark::State& state) { FirstFrame(state, "none"); }
 BENCHMARK(BM_FirstFrameWithItsOwnJvm)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrameWithNoHost)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

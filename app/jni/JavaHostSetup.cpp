@@ -39,4 +39,10 @@ bool SetUpJavaHost(const std::string& mode, std::string& error) {
     return true;
 }
 
+void PrepareJavaHost(const std::string& mode) {
+    if (mode.rfind("jvm:", 0) != 0 || engine::JavaVm::LoadedUs()) return;
+    InstallJavaMain();
+    engine::JavaVm::StartInBackground(mode.substr(4));
+}
+
 void EndJavaHost() { engine::JavaVm::End(); }

@@ -5,4 +5,6 @@ bool SetUpJavaHost(const std::string& mode, std::string& error) {
     return false;
 }
 
+void PrepareJavaHost(const std::string&) {}
+
 void EndJavaHost() {}

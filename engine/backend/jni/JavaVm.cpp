@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
+#include <future>
 #include <vector>
 
 #include "engine/backend/jni/JavaEnv.h"
@@ -13,6 +14,12 @@ namespace {
 using CreateJavaVm = jint (*)(JavaVM**, void**, void*);
 
 bool g_started = false;  // a JVM was created in this process, whether or not it still runs
+
+struct Started {
+    bool ok = false;
+    std::string error;
+};
+std::future<Started> g_pending;  // a start begun in the background
 
 // libjvm of $JAVA_HOME, else the one found when the game was built.
 void* OpenLibjvm(std::string& tried) {
@@ -28,7 +35,8 @@ void* OpenLibjvm(std::string& tried) {
 
 }  // namespace
 
-bool Start(const std::string& classPath, std::string& error) {
+// Creates the JVM on the calling thread and leaves that thread attached.
+bool Create(const std::string& classPath, std::string& error) {
     if (g_started) {
         error = "a JVM was already started in this process, and there can be only one";
         return false;
@@ -61,6 +69,24 @@ bool Start(const std::string& classPath, std::string& error) {
         return false;
     }
     return true;
+}
+
+bool Start(const std::string& classPath, std::string& error) {
+    if (!g_pending.valid()) return Create(classPath, error);
+    Started started = g_pending.get();
+    error = started.error;
+    return started.ok;
+}
+
+void StartInBackground(const std::string& classPath) {
+    if (g_pending.valid() || g_started) return;
+    g_pending = std::async(std::launch::async, [classPath] {
+        Started started;
+        started.ok = Create(classPath, started.error);
+        // The game's thread attaches itself on its first call; this one is done.
+        if (started.ok) JavaEnv::Vm()->DetachCurrentThread();
+        return started;
+    });
 }
 
 bool Running() { return JavaEnv::Vm() != nullptr; }

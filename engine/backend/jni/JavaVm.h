@@ -11,6 +11,9 @@ namespace engine::JavaVm {
 // com.korvanta.pellix.Pellix. Once per process: a JVM cannot be created again after it ended.
 // The JVM is told (-Xrs) to leave SIGTERM, SIGINT and SIGHUP to the game. False with `error`.
 bool Start(const std::string& classPath, std::string& error);
+// The same, begun on a thread of its own while the rest of the game starts; the next Start
+// waits for it and gives its result (the class path given there is not used again).
+void StartInBackground(const std::string& classPath);
 
 // A JVM is there: started here, or the one that loaded the library.
 bool Running();
