@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -46,6 +47,15 @@ std::vector<std::string> GameArgs(const std::string& dir, const std::vector<std:
             "--script", dir + "/script.json", "--run", std::to_string(seconds)};
 }
 
+// Every JNI call of the game checked by the JVM, in every run these tests start.
+const bool kCheckedJni = setenv("JAVA_TOOL_OPTIONS", "-Xcheck:jni", 1) == 0;
+
+// What -Xcheck:jni says about a local reference kept or an exception left unchecked.
+bool JniWarned(const std::string& output) {
+    return output.find("WARNING in native method") != std::string::npos ||
+           output.find("WARNING: JNI local refs") != std::string::npos;
+}
+
 size_t Line(const std::string& output, const std::string& line) { return output.find(line + "\n"); }
 
 int Occurrences(const std::string& output, const std::string& text) {
@@ -72,6 +82,8 @@ TEST(JavaE2E, TheStartUpRequestsReachTheJavaClassInOrderAndItsTextsShowOnTheHud)
     const Json end = E2E::ReadDump(dir + "/end.json");
     EXPECT_EQ(end.Get("hud").GetString("w_UserId"), "ID:" + kUid);
     EXPECT_EQ(end.GetString("moneyTxt"), "12.5");
+    EXPECT_TRUE(kCheckedJni);
+    EXPECT_FALSE(JniWarned(run.output)) << run.output;
     // The static initialiser's early callback, for an object the game does not have: one line.
     EXPECT_NE(run.output.find("message VideoCallback for NoSuchObject: no active object of that name"), std::string::npos)
         << run.output;
@@ -115,6 +127,7 @@ TEST(JavaE2E, TheJavaProgramRunsTheGameOnItsOwnThreadWithThisJvmsHost) {
     EXPECT_EQ(end.Get("hud").GetString("w_UserId"), "ID:" + kUid);
     EXPECT_EQ(end.GetInt("colorBallCount"), 3);
     EXPECT_EQ(Count(Requests(end), "completeVideo"), 1);
+    EXPECT_FALSE(JniWarned(run.output)) << run.output;
 }
 
 // SIGTERM ends the game after its frame, saved, in both shapes: the command keeps the signal
