@@ -32,8 +32,9 @@ Usage: pellix [options]
                          answers from a JSON file, the Java class com.korvanta.pellix.api.VessaRequest
                          found on CLASSPATH (a JVM started in this process; JAVA_HOME names the
                          JDK), the JVM of the Java program that loaded libpellix (its default:
-                         java -cp build/pellix.jar:HOST com.korvanta.pellix.Desktop ARGS), or (in the
-                         browser) the page's JavaScript bridge
+                         java -cp build/pellix.jar:HOST -Djava.library.path=build
+                         com.korvanta.pellix.Desktop ARGS), or (in the browser) the page's
+                         JavaScript bridge
   --script FILE          a JSON array of timed steps: press, drag, release, tap, click, key, host,
                          screenshot, dump, kill, waitNetwork (hold game time until the network
                          transfers under way have finished); a click taps the named widget's visible middle as a
