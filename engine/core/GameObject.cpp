@@ -31,6 +31,7 @@ GameObject::~GameObject() {
     while (!_components.empty()) {
         _lookups.clear();
         _components.pop_back();
+        ++_componentsVersion;
     }
     Names().Remove(_name, this);
     Tags().Remove(_tag, this);
@@ -63,6 +64,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     raw->_gameObject = this;
     _components.push_back(std::move(component));
     _lookups.clear();
+    ++_componentsVersion;
     Lifecycle::ComponentAttached(this, raw);
 }
 

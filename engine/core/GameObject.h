@@ -78,6 +78,9 @@ public:
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    // Changes whenever a component comes or goes on any object: what was read from components
+    // holds while it stays the same.
+    static uint64_t componentsVersion() { return _componentsVersion; }
 
     // Find an active object by name ("a/b" walks children), as the host's messages do.
     static GameObject* Find(const std::string& name);
@@ -114,6 +117,7 @@ private:
     };
     static constexpr size_t kMaxLookups = 8;
     mutable std::vector<Lookup> _lookups;
+    static inline uint64_t _componentsVersion = 0;
 };
 
 template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {

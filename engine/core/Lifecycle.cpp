@@ -212,6 +212,7 @@ void Lifecycle::DestroyComponentNow(Component* component) {
             break;
         }
     owner->_lookups.clear();
+    ++GameObject::_componentsVersion;
 }
 
 void Lifecycle::DestroyNow(GameObject* object) {

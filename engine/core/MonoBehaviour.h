@@ -63,6 +63,7 @@ public:
 
 protected:
     MonoBehaviour() = default;
+    explicit MonoBehaviour(ComponentKind kind) : Behaviour(kind) {}
 
 private:
     friend class GameObject;

@@ -8,14 +8,6 @@
 
 namespace engine {
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-std::vector<Slot>& Slots() {
-    static std::vector<Slot> slots(1);  // slot 0 is never used
-    return slots;
-}
 std::vector<uint32_t>& FreeSlots() {
     static std::vector<uint32_t> free;
     return free;
@@ -33,7 +25,8 @@ void Object::Destroy(Object* object) {
 }
 
 void ObjectRegistry::Register(Object& object) {
-    auto& slots = Slots();
+    if (!_slots) _slots = new std::vector<Slot>(1);
+    auto& slots = *_slots;
     uint32_t index;
     if (!FreeSlots().empty()) {
         index = FreeSlots().back();
@@ -49,18 +42,11 @@ void ObjectRegistry::Register(Object& object) {
 }
 
 void ObjectRegistry::Unregister(Object& object) {
-    auto& slot = Slots()[object._slot];
+    auto& slot = (*_slots)[object._slot];
     slot.object = nullptr;
     if (++slot.generation == 0) slot.generation = 1;
     FreeSlots().push_back(object._slot);
     --g_live;
-}
-
-Object* ObjectRegistry::Resolve(uint32_t slot, uint32_t generation) {
-    auto& slots = Slots();
-    if (slot >= slots.size()) return nullptr;
-    const Slot& s = slots[slot];
-    return s.generation == generation ? s.object : nullptr;
 }
 
 void ObjectRegistry::ReportDeadRef(const char* typeName) {

@@ -4,6 +4,7 @@
 // handle to a destroyed object is caught instead of followed.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -36,17 +37,28 @@ struct MissingReferenceError {
     const char* typeName;
 };
 
-// The liveness table behind Ref<T>.
+// The liveness table behind Ref<T>. Every handle followed asks it, so the look-up is inline.
 class ObjectRegistry {
 public:
-    static Object* Resolve(uint32_t slot, uint32_t generation);
+    static Object* Resolve(uint32_t slot, uint32_t generation) {
+        if (!_slots || slot >= _slots->size()) return nullptr;
+        const Slot& s = (*_slots)[slot];
+        return s.generation == generation ? s.object : nullptr;
+    }
     [[noreturn]] static void ReportDeadRef(const char* typeName);
     static size_t LiveCount();
 
 private:
     friend class Object;
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
     static void Register(Object& object);
     static void Unregister(Object& object);
+    // Made on the first object and kept to the end of the process: objects may still go while
+    // statics are torn down. Slot 0 is never used.
+    static inline std::vector<Slot>* _slots = nullptr;
 };
 
 }  // namespace engine

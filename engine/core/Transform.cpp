@@ -52,6 +52,7 @@ void Transform::SetLocalScale(Vec3 s) {
 }
 
 Vec3 Transform::position() const {
+    if (!_parent) return _localPosition;  // what World() would place, without its rotation
     const Affine& w = World();
     return {w.tx, w.ty, w.tz};
 }
@@ -73,6 +74,12 @@ void Transform::SetPosition(Vec3 p) { SetLocalPosition(_parent ? _parent->Invers
 
 float Transform::eulerZ() const { return _parent ? _parent->eulerZ() + _localEulerZ : _localEulerZ; }
 void Transform::SetEulerZ(float degrees) { SetLocalEulerZ(_parent ? degrees - _parent->eulerZ() : degrees); }
+
+void Transform::SetPositionAndEulerZ(Vec3 p, float degrees) {
+    _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+    _localEulerZ = _parent ? degrees - _parent->eulerZ() : degrees;
+    MarkWorldDirty();
+}
 
 Vec3 Transform::lossyScale() const {
     if (!_parent) return _localScale;

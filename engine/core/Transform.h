@@ -28,6 +28,8 @@ public:
     void SetPosition(Vec3 p);
     float eulerZ() const;
     void SetEulerZ(float degrees);
+    // Both at once, as SetPosition then SetEulerZ would set them, in one change.
+    void SetPositionAndEulerZ(Vec3 p, float degrees);
     Vec3 lossyScale() const;
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;

@@ -200,25 +200,19 @@ Rect Collider2D::bounds() const {
             box.upperBound.y - box.lowerBound.y};
 }
 
-// Components are only ever appended, so a list of the same length that still ends with the same
-// (living) component is the list that was read.
-bool Collider2D::ObjectSignature::Matches(const GameObject* other) const {
-    if (other != object) return false;
-    if (!other) return true;
-    const auto& components = other->components();
-    return components.size() == componentCount && last.Get() == components.back().get();
-}
-
 const Collider2D::Receivers& Collider2D::ContactReceivers(uint64_t pass) {
     if (_receivers.checkedPass == pass) return _receivers;
     _receivers.checkedPass = pass;
     const GameObject* own = gameObject();
     const GameObject* body = _rigidbody ? _rigidbody->gameObject() : nullptr;
     if (body == own) body = nullptr;
-    if (_receivers.own.Matches(own) && _receivers.body.Matches(body)) return _receivers;
-    _receivers.own = {own, own->components().size(), own->components().back().get()};
-    _receivers.body = body ? ObjectSignature{body, body->components().size(), body->components().back().get()}
-                           : ObjectSignature{};
+    const uint64_t version = GameObject::componentsVersion();
+    if (_receivers.read && _receivers.own == own && _receivers.body == body && _receivers.componentsVersion == version)
+        return _receivers;
+    _receivers.read = true;
+    _receivers.own = own;
+    _receivers.body = body;
+    _receivers.componentsVersion = version;
     _receivers.behaviours.clear();
     _receivers.callbacks = 0;
     for (const GameObject* object : {own, body}) {

@@ -61,18 +61,16 @@ private:
     friend class PhysicsWorld;
     friend class Rigidbody2D;
 
-    // Which behaviours hear this collider's contacts, checked again once per dispatch.
-    struct ObjectSignature {
-        const GameObject* object = nullptr;
-        size_t componentCount = 0;
-        Ref<Component> last;
-        bool Matches(const GameObject* other) const;
-    };
+    // Which behaviours hear this collider's contacts, checked again once per dispatch: read
+    // anew when the body moved to another object or any component came or went.
     struct Receivers {
         std::vector<Ref<MonoBehaviour>> behaviours;
         unsigned callbacks = 0;
         uint64_t checkedPass = 0;
-        ObjectSignature own, body;
+        const GameObject* own = nullptr;
+        const GameObject* body = nullptr;
+        uint64_t componentsVersion = 0;
+        bool read = false;
     };
     const Receivers& ContactReceivers(uint64_t pass);
 

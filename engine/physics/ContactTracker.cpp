@@ -105,6 +105,9 @@ bool ContactTracker::Revive(b2Contact* contact) {
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {
+    // A callback that switched a body off ends its contacts at once: the points a later
+    // receiver of the same callback asks for are the ones it would have been told.
+    if (_collision._unmeasured == contact) _collision.MeasurePoints();
     auto it = _byContact.find(contact);
     if (it == _byContact.end()) return;
     const uint32_t index = it->second;
@@ -225,6 +228,7 @@ bool ContactTracker::SendToSide(Collider2D* me, Collider2D* other, uint32_t inde
         MonoBehaviour* behaviour = receivers.behaviours[i].Get();
         if (behaviour && (behaviour->callbacks() & callback)) Invoke(behaviour, callback, _collision, other);
     }
+    _collision._unmeasured = nullptr;  // the contact may go before the next callback
     return true;
 }
 
@@ -239,18 +243,12 @@ void ContactTracker::FillCollision(Collider2D* me, Collider2D* other, uint32_t i
     const Vec2 myVelocity = c._otherRigidbody ? c._otherRigidbody->velocity() : Vec2{};
     c._relativeVelocity = otherVelocity - myVelocity;
     c._contactCount = 0;
+    c._unmeasured = nullptr;
     const Record& r = _records[index];
     if (!withPoints || r.state != State::Touching) return;
-    b2WorldManifold world;
-    r.contact->GetWorldManifold(&world);
     // Box2D's normal points from fixture A to fixture B; ours points towards the receiver.
-    const float sign = r.a.Get() == me ? -1.f : 1.f;
-    const int count = r.contact->GetManifold()->pointCount;
-    for (int i = 0; i < count; ++i)
-        c._contacts[i] = {{world.points[i].x, world.points[i].y},
-                          {sign * world.normal.x, sign * world.normal.y},
-                          world.separations[i]};
-    c._contactCount = count;
+    c._normalSign = r.a.Get() == me ? -1.f : 1.f;
+    c._unmeasured = r.contact;
 }
 
 void ContactTracker::Clear() {

@@ -164,12 +164,16 @@ void Rigidbody2D::PlaceTransform() {
     const bool turned = angle != _writtenAngle;
     if (!moved && !turned) return;
     Transform* t = _transform;
+    const float degrees = angle * Mathf::Rad2Deg;
     if (moved) {
         // Keeps the depth, without recomputing this transform's world placement for it.
         const Transform* parent = t->parent();
-        t->SetPosition({p.x, p.y, t->localPosition().z + (parent ? parent->position().z : 0)});
+        const Vec3 at{p.x, p.y, t->localPosition().z + (parent ? parent->position().z : 0)};
+        if (turned) t->SetPositionAndEulerZ(at, degrees);
+        else t->SetPosition(at);
+    } else {
+        t->SetEulerZ(degrees);
     }
-    if (turned) t->SetEulerZ(angle * Mathf::Rad2Deg);
     _writtenPosition = {p.x, p.y};
     _writtenAngle = angle;
     // The transforms moved because the body did: not a move to sync back next step.

@@ -24,6 +24,7 @@ namespace engine {
 
 class Canvas : public MonoBehaviour {
 public:
+    Canvas() : MonoBehaviour(ComponentKind::Canvas) {}
     // A new root object with a RectTransform and a Canvas.
     static Canvas* Create(const std::string& name, int sortingOrder = 0);
 

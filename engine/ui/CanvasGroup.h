@@ -9,6 +9,7 @@ namespace engine {
 
 class CanvasGroup : public MonoBehaviour {
 public:
+    CanvasGroup() : MonoBehaviour(ComponentKind::CanvasGroup) {}
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

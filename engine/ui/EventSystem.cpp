@@ -23,14 +23,20 @@ State& S() {
     return state;
 }
 
+// The component as T when it is of that kind (the raycast walks every component it passes).
+template <class T>
+T* AsKind(Component* c, ComponentKind kind) {
+    return c->Is(kind) ? static_cast<T*>(c) : nullptr;
+}
+
 // Whether the pointer can reach a layer below another canvas through the objects above it.
 bool ReachesLayer(Transform* layer, Vec2 p) {
     for (Transform* t = layer->parent(); t; t = t->parent())
         for (auto& c : t->gameObject()->components()) {
-            if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->enabled() && !group->blocksRaycasts)
-                return false;
-            if (auto* mask = dynamic_cast<RectMask2D*>(c.get()); mask && mask->enabled() && !mask->Contains(p))
-                return false;
+            auto* group = AsKind<CanvasGroup>(c.get(), ComponentKind::CanvasGroup);
+            if (group && group->enabled() && !group->blocksRaycasts) return false;
+            auto* mask = AsKind<RectMask2D>(c.get(), ComponentKind::RectMask2D);
+            if (mask && mask->enabled() && !mask->Contains(p)) return false;
         }
     return true;
 }
@@ -41,15 +47,16 @@ void Collect(Transform* layer, Transform* t, Vec2 p, std::vector<Graphic*>& hits
     if (!go->activeInHierarchy()) return;
     bool childrenReachable = true;
     for (auto& c : go->components()) {
-        if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->enabled() && !group->blocksRaycasts)
-            return;
-        if (auto* mask = dynamic_cast<RectMask2D*>(c.get()); mask && mask->enabled() && !mask->Contains(p))
-            childrenReachable = false;
-        if (auto* canvas = dynamic_cast<Canvas*>(c.get()); t != layer && canvas && canvas->enabled() && canvas->overrideSorting)
-            return;  // a layer of its own
+        auto* group = AsKind<CanvasGroup>(c.get(), ComponentKind::CanvasGroup);
+        if (group && group->enabled() && !group->blocksRaycasts) return;
+        auto* mask = AsKind<RectMask2D>(c.get(), ComponentKind::RectMask2D);
+        if (mask && mask->enabled() && !mask->Contains(p)) childrenReachable = false;
+        auto* canvas = AsKind<Canvas>(c.get(), ComponentKind::Canvas);
+        if (t != layer && canvas && canvas->enabled() && canvas->overrideSorting) return;  // a layer of its own
     }
     for (auto& c : go->components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && g->raycastTarget && g->HitTest(p))
+        if (auto* g = AsKind<Graphic>(c.get(), ComponentKind::Graphic);
+            g && g->enabled() && g->raycastTarget && g->HitTest(p))
             hits.push_back(g);
     if (!childrenReachable) return;
     for (Transform* child : t->children()) Collect(layer, child, p, hits);

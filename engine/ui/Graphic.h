@@ -16,6 +16,7 @@ class RectTransform;
 
 class Graphic : public MonoBehaviour {
 public:
+    Graphic() : MonoBehaviour(ComponentKind::Graphic) {}
     Color color = Color::white();
     bool raycastTarget = true;
 

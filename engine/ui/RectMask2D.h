@@ -10,6 +10,7 @@ namespace engine {
 
 class RectMask2D : public MonoBehaviour {
 public:
+    RectMask2D() : MonoBehaviour(ComponentKind::RectMask2D) {}
     // The clip in output pixels under `paint`, intersected with the clip already in force.
     std::optional<PixelRect> OutputClip(const UiPaint& paint) const;
     bool Contains(Vec2 world) const;

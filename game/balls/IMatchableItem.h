@@ -8,6 +8,8 @@ class Transform;
 }
 template <class T>
 class CollisionHandlerGeneric;
+template <class T>
+class MatchableItemGeneric;
 
 template <class T>
 class IMatchableItem {
@@ -19,6 +21,8 @@ public:
     // The item's own kind record; nullptr while it is bound to none.
     virtual IMatchableData<T>* Data() const = 0;
     virtual bool CheckMatch(IMatchableItem<T>* matchableItem) const = 0;
+    // The item as the ball base it is, asked on every contact of two balls (no cast needed).
+    virtual MatchableItemGeneric<T>* AsMatchableItem() = 0;
     // The three merges: equal numbers, a colour ball, a red-envelope pair.
     virtual void OnMatch(IMatchableItem<T>* matchedObject) = 0;
     virtual void OnMatch2(IMatchableItem<T>* matchedObject) = 0;

@@ -22,7 +22,7 @@ void MatchableItemGeneric<T>::InitializeComponents() {
 
 template <class T>
 bool MatchableItemGeneric<T>::CheckMatch(IMatchableItem<T>* matchableItem) const {
-    return Equals(dynamic_cast<const MatchableItemGeneric<T>*>(matchableItem));
+    return Equals(matchableItem ? matchableItem->AsMatchableItem() : nullptr);
 }
 
 template <class T>
@@ -60,7 +60,7 @@ void MatchableItemGeneric<T>::SpawnWinVfx() {
 // other as `other`; once one has started a merge the other's test refuses it.
 template <class T>
 void MatchableItemGeneric<T>::OnCollisionDetected(IMatchableItem<T>* other) {
-    auto* item = dynamic_cast<MatchableItemGeneric<T>*>(other);
+    MatchableItemGeneric<T>* item = other ? other->AsMatchableItem() : nullptr;
     const GameManager* manager = GameManager::Instance();
     if (!item || !manager || manager->IsWin) return;
     if (item->IsColorBall() && !IsHbBall()) {

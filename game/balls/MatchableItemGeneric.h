@@ -38,6 +38,7 @@ public:
     engine::Transform* transform() const override { return _transform; }
     IMatchableData<T>* Data() const override { return _data.get(); }
     bool CheckMatch(IMatchableItem<T>* matchableItem) const override;
+    MatchableItemGeneric<T>* AsMatchableItem() override { return this; }
     bool Equals(const MatchableItemGeneric<T>* other) const;
     virtual void OnMatch3(IMatchableItem<T>* matchedObject) = 0;
 
