@@ -66,6 +66,43 @@ TEST_F(RestingBall, BothSidesAreToldAboutTheOther) {
     EXPECT_NEAR(floorLog->lastContact.normal.y, -1, 1e-4);  // away from the ball, towards the floor
 }
 
+// Switches its own body out of the world on the first stay it hears, and puts it elsewhere.
+struct SwitchOff : MonoBehaviour {
+    void OnCollisionStay2D(Collision2D&) override {
+        auto* body = GetComponent<Rigidbody2D>();
+        body->SetSimulated(false);
+        body->SetPosition({10, 5});
+    }
+};
+// What the stays told: a copy kept past the callback, and the first point as read in it.
+struct StayPoints : MonoBehaviour {
+    Collision2D kept;
+    int count = -1;
+    ContactPoint2D first;
+    void OnCollisionStay2D(Collision2D& c) override {
+        kept = c;
+        count = c.contactCount();
+        if (count > 0) first = c.GetContact(0);
+    }
+};
+
+TEST_F(RestingBall, TheTouchingPointsOutliveAContactEndedByAnEarlierReceiver) {
+    GameObject* other = MakeBall("Other", {3, 0.5f});
+    other->GetComponent<Rigidbody2D>()->SetSleepMode(RigidbodySleepMode2D::NeverSleep);
+    other->AddComponent<SwitchOff>();
+    StayPoints* told = other->AddComponent<StayPoints>();
+    Steps(2);
+    ASSERT_FALSE(other->GetComponent<Rigidbody2D>()->simulated()) << "the first stay switched the ball off";
+    ASSERT_GE(told->count, 1);
+    ASSERT_GE(told->kept.contactCount(), 1);
+    const ContactPoint2D* points[] = {&told->first, &told->kept.GetContact(0)};
+    for (const ContactPoint2D* point : points) {
+        EXPECT_NEAR(point->point.x, 3, 0.02);
+        EXPECT_NEAR(point->point.y, 0, 0.02);
+        EXPECT_NEAR(point->normal.y, 1, 1e-4);
+    }
+}
+
 TEST_F(RestingBall, ExitsAtOnceWhenTheCollidersOrBodyLeaveTheWorld) {
     struct Case {
         const char* what;
