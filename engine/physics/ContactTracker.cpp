@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/physics/Collider2D.h"
@@ -80,6 +81,7 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     r.state = State::Touching;
     _byContact.emplace(contact, index);
     ++_touching;
+    ++_unentered;
 }
 
 bool ContactTracker::Revive(b2Contact* contact) {
@@ -139,18 +141,29 @@ void ContactTracker::ConfirmEndsOf(const b2Fixture* fixture) {
     }
 }
 
-void ContactTracker::DispatchAfterStep(const std::vector<Collider2D*>& colliders) { Dispatch(&colliders); }
-void ContactTracker::DispatchExits() { Dispatch(nullptr); }
+void ContactTracker::DispatchAfterStep(const std::vector<Collider2D*>& colliders, uint64_t collidersVersion) {
+    Dispatch(&colliders, collidersVersion);
+}
+void ContactTracker::DispatchExits() { Dispatch(nullptr, 0); }
 
-void ContactTracker::Dispatch(const std::vector<Collider2D*>* colliders) {
+unsigned ContactTracker::Heard(const std::vector<Collider2D*>& colliders, uint64_t collidersVersion) {
+    const uint64_t components = GameObject::componentsVersion();
+    if (_heardRead && _heardColliders == collidersVersion && _heardComponents == components) return _heard;
+    _heard = 0;
+    for (Collider2D* collider : colliders) _heard |= collider->ContactReceivers(_pass).callbacks;
+    _heardRead = true;
+    _heardColliders = collidersVersion;
+    _heardComponents = components;
+    return _heard;
+}
+
+void ContactTracker::Dispatch(const std::vector<Collider2D*>* colliders, uint64_t collidersVersion) {
     if (_dispatching) return;  // the report already running picks the new exits up
     _dispatching = true;
     ++_pass;
     if (colliders) {
         // Stays are the bulk of a resting pile; when nobody hears them, skip the pairs entirely.
-        unsigned heard = 0;
-        for (Collider2D* collider : *colliders) heard |= collider->ContactReceivers(_pass).callbacks;
-        const bool staysHeard = (heard & (kCollisionStay | kTriggerStay)) != 0;
+        const bool staysHeard = (Heard(*colliders, collidersVersion) & (kCollisionStay | kTriggerStay)) != 0;
         // Tentative ends that this step did not take back are real ends.
         if (_tentativeCount > 0)
             for (uint32_t i = 0; i < _records.size(); ++i)
@@ -159,11 +172,12 @@ void ContactTracker::Dispatch(const std::vector<Collider2D*>* colliders) {
                     EndRecord(i);
                 }
         // No contact begins while callbacks run, so the list neither grows nor moves here.
-        for (uint32_t i = 0; i < _records.size(); ++i) {
+        for (uint32_t i = 0; (staysHeard || _unentered > 0) && i < _records.size(); ++i) {
             Record& r = _records[i];
             if (r.state == State::Free) continue;
             if (!r.entered) {
                 r.entered = true;
+                --_unentered;
                 Send(i, Event::Enter);
             } else if (staysHeard && r.state == State::Touching) {
                 Send(i, Event::Stay);
@@ -172,6 +186,7 @@ void ContactTracker::Dispatch(const std::vector<Collider2D*>* colliders) {
     }
     for (size_t k = 0; k < _ended.size(); ++k) {
         const uint32_t index = _ended[k];
+        if (!_records[index].entered) --_unentered;
         Send(index, Event::Exit);
         _records[index] = Record{};
         _freeSlots.push_back(index);
@@ -258,6 +273,8 @@ void ContactTracker::Clear() {
     _byContact.clear();
     _tentativeCount = 0;
     _touching = 0;
+    _unentered = 0;
+    _heardRead = false;
     _tentativeEnds = false;
 }
 

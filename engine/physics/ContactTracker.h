@@ -33,9 +33,9 @@ public:
     void ConfirmEndsOf(const b2Fixture* fixture);
 
     void BeginStep() { ++_step; }
-    // After a step (given every collider in the world): enters, stays and exits. Between steps:
-    // the exits of touches ended since.
-    void DispatchAfterStep(const std::vector<Collider2D*>& colliders);
+    // After a step (given every collider in the world, and a number that changes whenever that
+    // list does): enters, stays and exits. Between steps: the exits of touches ended since.
+    void DispatchAfterStep(const std::vector<Collider2D*>& colliders, uint64_t collidersVersion);
     void DispatchExits();
     bool dispatching() const { return _dispatching; }
     bool hasPendingExits() const { return !_ended.empty(); }
@@ -60,7 +60,9 @@ private:
         bool entered = false;
     };
 
-    void Dispatch(const std::vector<Collider2D*>* colliders);
+    void Dispatch(const std::vector<Collider2D*>* colliders, uint64_t collidersVersion);
+    // The contact callbacks any collider's behaviours hear.
+    unsigned Heard(const std::vector<Collider2D*>& colliders, uint64_t collidersVersion);
     bool Revive(b2Contact* contact);
     void EndRecord(uint32_t index);
     void Send(uint32_t index, Event event);
@@ -78,6 +80,11 @@ private:
     uint64_t _pass = 0;
     int _tentativeCount = 0;
     int _touching = 0;
+    int _unentered = 0;  // records whose enter is still to be sent
+    // Heard() as last read, and the lists it was read from.
+    unsigned _heard = 0;
+    uint64_t _heardColliders = 0, _heardComponents = 0;
+    bool _heardRead = false;
     bool _tentativeEnds = false;
     bool _dispatching = false;
 };

@@ -33,6 +33,7 @@ struct WorldState {
     LayerFilter filter;
     std::vector<Rigidbody2D*> bodies;
     std::vector<Collider2D*> colliders;
+    uint64_t collidersVersion = 0;  // changes whenever a collider joins or leaves the list
     std::vector<Collider2D*> toReattach;
     std::vector<Rigidbody2D*> moving;
     uint32_t ignoredLayers[kLayerCount] = {};
@@ -98,6 +99,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* body) {
 
 void PhysicsWorld::AddCollider(Collider2D* collider) {
     auto& list = State().colliders;
+    ++State().collidersVersion;
     collider->_registryIndex = static_cast<int>(list.size());
     list.push_back(collider);
 }
@@ -105,6 +107,7 @@ void PhysicsWorld::AddCollider(Collider2D* collider) {
 void PhysicsWorld::RemoveCollider(Collider2D* collider) {
     auto& list = State().colliders;
     if (collider->_registryIndex < 0) return;
+    ++State().collidersVersion;
     list[static_cast<size_t>(collider->_registryIndex)] = list.back();
     list[static_cast<size_t>(collider->_registryIndex)]->_registryIndex = collider->_registryIndex;
     list.pop_back();
@@ -148,7 +151,7 @@ void PhysicsWorld::Step(float seconds) {
     for (Rigidbody2D* body : s.bodies) body->WriteToTransform();
     s.stepping = false;
     // 4. Contacts.
-    s.contacts.DispatchAfterStep(s.colliders);
+    s.contacts.DispatchAfterStep(s.colliders, s.collidersVersion);
     TearDownIfUnused();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The tag names that the collision handlers and the death zone compare objects against.
 #include <cstdint>
-#include <map>
 #include <string>
 
 namespace Constants {
@@ -13,10 +12,8 @@ public:
     static constexpr const char* RESPAWN = "Respawn";
     static constexpr const char* BALL = "Ball";
 
+    // Asked on every contact of two balls.
     static const std::string& GetTag(Tags tag);
-
-private:
-    static const std::map<Tags, std::string>& _tags();
 };
 
 }  // namespace Constants
