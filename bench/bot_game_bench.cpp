@@ -2,7 +2,9 @@
 // game scene, the simulated desktop host, the shipped settings, frames of 1/60 s, a progress store
 // on disk. Reported: wall seconds per game second (and the speed-up over real time), the p99 and
 // the maximum of the per-frame CPU time (this thread's, so the machine's other work does not
-// count), and the peak resident memory of the process. Prints a RESULT line for bench.sh.
+// count), and the peak resident memory of the process. Prints a RESULT line for bench.sh. Each
+// frame (host, bot, engine) is one call of OneFrame, for `valgrind --tool=callgrind
+// --toggle-collect=*OneFrame*` (instructions per frame, the start of the game left out).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -32,6 +34,12 @@ struct Figures {
     int drops = 0;
 };
 
+[[gnu::noinline]] void OneFrame(const BotGameRun& game, Bot& bot) {
+    game.TickHost();
+    bot.Tick();
+    engine::Engine::Frame(kFrame);
+}
+
 Figures PlayTenMinutes() {
     BotGameRun game("pellix-bot-bench", "sim", 0, true);
 
@@ -42,9 +50,7 @@ Figures PlayTenMinutes() {
     const auto start = std::chrono::steady_clock::now();
     for (int n = 0; n < frames; ++n) {
         const double before = ThreadCpuSeconds();
-        game.TickHost();
-        bot.Tick();
-        engine::Engine::Frame(kFrame);
+        OneFrame(game, bot);
         cpu.push_back(ThreadCpuSeconds() - before);
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

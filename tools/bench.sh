@@ -4,14 +4,18 @@
 #   A0/B/C  the engine's tick, raw Box2D and matter.js (bench/matter_peer.js) on the same box of
 #           N circles: time per step (min / median of 5 runs), callgrind instructions per step
 #           (A0, B), touching contacts, position checksum, heap allocations per steady tick.
-#   A1      the bot playing 10 minutes of game time headless.
+#   A1      the bot playing 10 minutes of game time headless (and callgrind's instructions per
+#           frame, host, bot and engine, the start of the game left out).
 #   Prefs   one merge's writes on the main thread, and the end-of-frame commit of them.
 #   Render  one 1080 × 2160 software frame of 100 balls with trails under a full-screen panel, and
 #           each part alone (min / median of 11 runs).
 # matter.js is installed with `npm ci` in bench/ when bench/node_modules is missing; without node
 # or the registry, C shows "not run". Without valgrind the instruction counts show "not run".
+#   tools/bench.sh --readme   also puts the table into README.md, between its bench markers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+readme=0
+[ "${1:-}" = --readme ] && readme=1
 build=${PELLIX_BENCH_BUILD:-build-bench}
 out=$(mktemp -d "${TMPDIR:-/tmp}/pellix-bench-XXXXXX")
 trap 'rm -rf "$out"' EXIT
@@ -33,6 +37,9 @@ if command -v valgrind > /dev/null; then
       cg_pids+=($!)
     done
   done
+  valgrind --tool=callgrind --toggle-collect='*OneFrame*' --callgrind-out-file="$out/cg.a1" \
+    "$bin/bot_game_bench" > /dev/null 2>&1 &
+  cg_pids+=($!)
 fi
 for pid in "${cg_pids[@]}"; do wait "$pid" || true; done
 
@@ -57,13 +64,13 @@ field() {
   awk -v c="case=$1" -v n="n=$2" -v k="$3" '$2 == c && ($3 == n || n == "n=-") {
     for (i = 2; i <= NF; ++i) { split($i, kv, "="); if (kv[1] == k) print kv[2] } }' "$out/results.txt" | head -n1
 }
-# instructions KIND N: callgrind's instructions per timed step.
+# instructions FILE COUNT: callgrind's instructions per timed step or frame.
 instructions() {
-  local file=$out/cg.$1.$2
+  local file=$out/$1
   [ -s "$file" ] || { echo "not run"; return; }
   local total
   total=$(callgrind_annotate "$file" 2> /dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }')
-  awk -v t="$total" 'BEGIN { printf "%.0f", t / 500 }'
+  awk -v t="$total" -v n="$2" 'BEGIN { printf "%.0f", t / n }'
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "" || b == 0) print "not run"; else printf "%.3f", a / b }'; }
 meets() {  # meets VALUE OP LIMIT
@@ -77,6 +84,7 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
 echo
 echo "Pellix benchmarks — $cpu, $(nproc) cores, $(date -u +%Y-%m-%d)"
 echo
+{
 row "measure" "figure" "goal" "met"
 row "--------------------------------------------" "--------------------------" "---------" "----"
 for n in 50 100 300; do
@@ -92,7 +100,10 @@ for n in 50 100 300; do
   ca=$(ratio "$c_med" "$a_med")
   if [ $n -eq 100 ]; then row "A0/B, N=$n (medians)" "$ab" "" ""; else row "A0/B, N=$n (medians)" "$ab" "≤ $limit" "$(meets "$ab" "<=" $limit)"; fi
   row "C/A0, N=$n (medians)" "$ca" "≥ 8" "$(meets "$ca" ">=" 8)"
-  row "instructions/step A0 / B, N=$n (callgrind)" "$(instructions engine $n) / $(instructions raw $n)" "" ""
+  ia=$(instructions cg.engine.$n 500) ib=$(instructions cg.raw.$n 500)
+  row "instructions/step A0 / B, N=$n (callgrind)" "$ia / $ib" "" ""
+  iab=$( [ "$ia" = "not run" ] || [ "$ib" = "not run" ] && echo "not run" || ratio "$ia" "$ib")
+  row "instructions A0/B, N=$n (callgrind)" "$iab" "≤ 1.05" "$(meets "$iab" "<=" 1.05)"
   row "touching contacts A0 / B / C, N=$n" "$(or_not_run "$(field A0 $n contacts)") / $(or_not_run "$(field B $n contacts)") / $(or_not_run "$(field C $n contacts)")" "" ""
   row "position checksum A0 / B, N=$n" "$(field A0 $n checksum) / $(field B $n checksum)" "A0 = B" \
     "$([ "$(field A0 $n checksum)" = "$(field B $n checksum)" ] && echo yes || echo NO)"
@@ -103,6 +114,7 @@ done
 speedup=$(field A1 - speedup)
 row "A1 bot 10 min: wall s per game s" "$(field A1 - wall_per_game_s) (×$speedup real time)" "≥ ×500" "$(meets "$speedup" ">=" 500)"
 p99=$(field A1 - p99_frame_ms) max=$(field A1 - max_frame_ms)
+row "A1 instructions/frame (callgrind)" "$(instructions cg.a1 36000)" "" ""
 row "A1 per-frame CPU p99 / max (ms)" "$p99 / $max" "≤ 4" "$(meets "$max" "<=" 4)"
 row "A1 peak memory (MB)" "$(field A1 - peak_mb)" "" ""
 prefs() {  # prefs NAME: median time in ms
@@ -123,3 +135,13 @@ frame=$(render FullFrame)
 row "Render: full frame, ms min / median" "$frame" "≤ 10" "$(meets "${frame##* / }" "<=" 10)"
 row "Render: balls / trails / panel alone, ms median" \
   "$(render BallsOnly | sed 's|.* / ||') / $(render TrailsOnly | sed 's|.* / ||') / $(render PanelOnly | sed 's|.* / ||')" "" ""
+} | tee "$out/table.md"
+if [ $readme = 1 ]; then
+  # The table replaces what lies between the README's two bench markers.
+  awk -v table="$out/table.md" '
+    /<!-- bench:end -->/ { while ((getline line < table) > 0) print line; skip = 0 }
+    !skip { print }
+    /<!-- bench:begin -->/ { skip = 1 }' README.md > "$out/README.md"
+  cp "$out/README.md" README.md
+  echo "bench: README.md updated" >&2
+fi

@@ -22,6 +22,7 @@ GameObject::GameObject(std::string name) : _name(std::move(name)) {
     _transform = transform.get();
     _transform->_gameObject = this;
     _components.push_back(std::move(transform));
+    ComponentsChanged();
     Names().Add(_name, this);
     Tags().Add(_tag, this);
 }
@@ -31,7 +32,7 @@ GameObject::~GameObject() {
     while (!_components.empty()) {
         _lookups.clear();
         _components.pop_back();
-        ++_componentsVersion;
+        ComponentsChanged();
     }
     Names().Remove(_name, this);
     Tags().Remove(_tag, this);
@@ -64,7 +65,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     raw->_gameObject = this;
     _components.push_back(std::move(component));
     _lookups.clear();
-    ++_componentsVersion;
+    ComponentsChanged();
     Lifecycle::ComponentAttached(this, raw);
 }
 

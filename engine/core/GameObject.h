@@ -78,9 +78,13 @@ public:
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
-    // Changes whenever a component comes or goes on any object: what was read from components
-    // holds while it stays the same.
+    // What was read from components holds while these stay the same. A stamp changes whenever a
+    // component comes or goes on this object (no two objects share one); the components version
+    // whenever that happens on any object; the hierarchy version whenever an object changes
+    // parent or anything is marked for destruction.
+    uint64_t componentsStamp() const { return _componentsStamp; }
     static uint64_t componentsVersion() { return _componentsVersion; }
+    static uint64_t hierarchyVersion() { return _hierarchyVersion; }
 
     // Find an active object by name ("a/b" walks children), as the host's messages do.
     static GameObject* Find(const std::string& name);
@@ -95,6 +99,7 @@ public:
 
 private:
     friend class Lifecycle;
+    friend class Object;
     friend class Transform;
     friend class SceneManager;
     friend class Scene;
@@ -117,7 +122,10 @@ private:
     };
     static constexpr size_t kMaxLookups = 8;
     mutable std::vector<Lookup> _lookups;
+    void ComponentsChanged() { _componentsStamp = ++_componentsVersion; }
+    uint64_t _componentsStamp = 0;
     static inline uint64_t _componentsVersion = 0;
+    static inline uint64_t _hierarchyVersion = 0;
 };
 
 template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {

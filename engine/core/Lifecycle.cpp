@@ -39,11 +39,33 @@ void Compact(PhaseList& list, ListId id) {
     (void)id;
 }
 
+// Called from a catch block: reports what the step threw.
+void ReportThrown(MonoBehaviour* behaviour, const char* stepName) {
+    try {
+        throw;
+    } catch (const MissingReferenceError&) {
+        // already reported where the stale handle was followed
+    } catch (const std::exception& e) {
+        LogError(stepName, " of ", behaviour->name(), " failed: ", e.what());
+    } catch (...) {
+        LogError(stepName, " of ", behaviour->name(), " failed");
+    }
+}
+
+// One guard around the whole pass, which costs nothing while no step throws; a step that throws
+// is reported and the pass goes on with the next behaviour.
 void RunList(ListId id, void (MonoBehaviour::*step)(), const char* stepName) {
     PhaseList& list = g_lists[id];
     const size_t count = list.items.size();
-    for (size_t i = 0; i < count; ++i)
-        if (MonoBehaviour* mb = list.items[i]; mb && mb->started()) InvokeContained(mb, step, stepName);
+    for (size_t i = 0; i < count; ++i) {
+        MonoBehaviour* mb = nullptr;
+        try {
+            for (; i < count; ++i)
+                if (mb = list.items[i]; mb && mb->started()) (mb->*step)();
+        } catch (...) {
+            ReportThrown(mb, stepName);
+        }
+    }
 }
 
 void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
@@ -56,12 +78,8 @@ void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
 void InvokeContained(MonoBehaviour* behaviour, void (MonoBehaviour::*step)(), const char* stepName) {
     try {
         (behaviour->*step)();
-    } catch (const MissingReferenceError&) {
-        // already reported where the stale handle was followed
-    } catch (const std::exception& e) {
-        LogError(stepName, " of ", behaviour->name(), " failed: ", e.what());
     } catch (...) {
-        LogError(stepName, " of ", behaviour->name(), " failed");
+        ReportThrown(behaviour, stepName);
     }
 }
 
@@ -212,7 +230,7 @@ void Lifecycle::DestroyComponentNow(Component* component) {
             break;
         }
     owner->_lookups.clear();
-    ++GameObject::_componentsVersion;
+    owner->ComponentsChanged();
 }
 
 void Lifecycle::DestroyNow(GameObject* object) {

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 
@@ -21,6 +22,7 @@ Object::~Object() { ObjectRegistry::Unregister(*this); }
 void Object::Destroy(Object* object) {
     if (!object || object->_pendingDestroy) return;
     object->_pendingDestroy = true;
+    ++GameObject::_hierarchyVersion;
     Lifecycle::QueueDestroy(object);
 }
 

@@ -108,6 +108,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (_parent) DetachFromParent();
     else if (go->_scene) go->_scene->RemoveRoot(go);
     _parent = parent;
+    ++GameObject::_hierarchyVersion;
     if (parent) parent->_children.push_back(this);
     else (scene ? scene : SceneManager::GetActiveScene())->AddRoot(go);
     if (worldPositionStays) {

@@ -206,13 +206,15 @@ const Collider2D::Receivers& Collider2D::ContactReceivers(uint64_t pass) {
     const GameObject* own = gameObject();
     const GameObject* body = _rigidbody ? _rigidbody->gameObject() : nullptr;
     if (body == own) body = nullptr;
-    const uint64_t version = GameObject::componentsVersion();
-    if (_receivers.read && _receivers.own == own && _receivers.body == body && _receivers.componentsVersion == version)
+    const uint64_t ownStamp = own->componentsStamp(), bodyStamp = body ? body->componentsStamp() : 0;
+    if (_receivers.read && _receivers.own == own && _receivers.body == body && _receivers.ownStamp == ownStamp &&
+        _receivers.bodyStamp == bodyStamp)
         return _receivers;
     _receivers.read = true;
     _receivers.own = own;
     _receivers.body = body;
-    _receivers.componentsVersion = version;
+    _receivers.ownStamp = ownStamp;
+    _receivers.bodyStamp = bodyStamp;
     _receivers.behaviours.clear();
     _receivers.callbacks = 0;
     for (const GameObject* object : {own, body}) {

@@ -62,14 +62,14 @@ private:
     friend class Rigidbody2D;
 
     // Which behaviours hear this collider's contacts, checked again once per dispatch: read
-    // anew when the body moved to another object or any component came or went.
+    // anew when the body moved to another object or a component came or went on either object.
     struct Receivers {
         std::vector<Ref<MonoBehaviour>> behaviours;
         unsigned callbacks = 0;
         uint64_t checkedPass = 0;
         const GameObject* own = nullptr;
         const GameObject* body = nullptr;
-        uint64_t componentsVersion = 0;
+        uint64_t ownStamp = 0, bodyStamp = 0;
         bool read = false;
     };
     const Receivers& ContactReceivers(uint64_t pass);

@@ -5,12 +5,22 @@
 
 namespace engine {
 
+const std::vector<CanvasGroup*>& Selectable::GroupsAbove() const {
+    const uint64_t components = GameObject::componentsVersion(), hierarchy = GameObject::hierarchyVersion();
+    if (_groupsRead && _groupsComponents == components && _groupsHierarchy == hierarchy) return _groupsAbove;
+    _groupsAbove.clear();
+    for (Transform* t = transform(); t; t = t->parent())
+        if (auto* group = t->gameObject()->GetComponent<CanvasGroup>()) _groupsAbove.push_back(group);
+    _groupsRead = true;
+    _groupsComponents = components;
+    _groupsHierarchy = hierarchy;
+    return _groupsAbove;
+}
+
 bool Selectable::IsInteractable() const {
     if (!interactable || !isActiveAndEnabled()) return false;
-    // Runs for every widget every frame; the object's remembered lookups keep it cheap.
-    for (Transform* t = transform(); t; t = t->parent())
-        if (auto* group = t->gameObject()->GetComponent<CanvasGroup>(); group && group->enabled() && !group->interactable)
-            return false;
+    for (const CanvasGroup* group : GroupsAbove())
+        if (group->enabled() && !group->interactable) return false;
     return true;
 }
 

@@ -6,11 +6,15 @@
 //
 // The event system calls PointerDown / Drag / PointerUp / Click; a click is a press and a release
 // over the same selectable. Subclasses react in the On... hooks.
+#include <vector>
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+class CanvasGroup;
 
 class Selectable : public MonoBehaviour {
 public:
@@ -45,7 +49,14 @@ protected:
 
 private:
     friend class EventSystem;
+    // The fade group of this object and of each above it, read again when the objects' components
+    // or parents change: every widget asks every frame.
+    const std::vector<CanvasGroup*>& GroupsAbove() const;
+
     bool _pressed = false;
+    mutable std::vector<CanvasGroup*> _groupsAbove;
+    mutable uint64_t _groupsComponents = 0, _groupsHierarchy = 0;
+    mutable bool _groupsRead = false;
 };
 
 }  // namespace engine

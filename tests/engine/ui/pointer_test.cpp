@@ -343,3 +343,27 @@ TEST_F(Pointer, ListScrollsWithTheDragWithinItsEnds) {
 }
 
 }  // namespace
+
+TEST_F(Pointer, AWidgetIsInteractableAsTheFadeGroupsAboveItNowAre) {
+    RectTransform* open = RectTransform::Create("Open", canvas->transform());
+    RectTransform* locked = RectTransform::Create("Locked", canvas->transform());
+    CanvasGroup* lock = locked->gameObject()->AddComponent<CanvasGroup>();
+    lock->interactable = false;
+    Button* b = Widget("B", open->transform(), {540, 1080});
+    EXPECT_TRUE(b->IsInteractable());
+    // Each change is seen at once, without a frame in between.
+    b->transform()->SetParent(locked->transform(), false);
+    EXPECT_FALSE(b->IsInteractable()) << "moved under a locked group";
+    lock->interactable = true;
+    EXPECT_TRUE(b->IsInteractable()) << "the group unlocked";
+    CanvasGroup* own = b->gameObject()->AddComponent<CanvasGroup>();
+    own->interactable = false;
+    EXPECT_FALSE(b->IsInteractable()) << "a locked group of its own";
+    Object::Destroy(own);
+    EXPECT_TRUE(b->IsInteractable()) << "its group is on its way out";
+    Frame();
+    EXPECT_TRUE(b->IsInteractable());
+    lock->SetEnabled(false);
+    lock->interactable = false;
+    EXPECT_TRUE(b->IsInteractable()) << "a switched-off group locks nothing";
+}
