@@ -28,6 +28,11 @@ include_directories(SYSTEM ${PELLIX_STB_INCLUDE_DIR})
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
+# The page's own files, put beside the game.
+set(PELLIX_PAGE_FILES index.html pellix-screen.js pellix-storage.js pellix-owner.js pellix-page.js host-example.js
+    manifest.webmanifest)
+list(TRANSFORM PELLIX_PAGE_FILES PREPEND ${CMAKE_SOURCE_DIR}/web/)
+
 function(pellix_web_page target)
   if(NOT PELLIX_WEB_ASSETS)
     message(FATAL_ERROR "PELLIX_WEB_ASSETS is not set: build the page with tools/web.sh")
@@ -38,19 +43,16 @@ function(pellix_web_page target)
     -sFORCE_FILESYSTEM=1 -lidbfs.js -sFETCH=1
     --js-library ${CMAKE_SOURCE_DIR}/web/pellix-library.js "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['pellix_keep_runtime']"
     # htons and ntohs: the toolchain's socket emulation, linked in by its C library, needs them kept.
-    "-sEXPORTED_FUNCTIONS=['_main','_pellix_send','_pellix_dump','_pellix_back','_pellix_viewport','_pellix_aim','_malloc','_free','_htons','_ntohs']"
-    "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','FS','IDBFS','addRunDependency','removeRunDependency']"
+    "-sEXPORTED_FUNCTIONS=['_main','_pellix_send','_pellix_dump','_pellix_back','_pellix_viewport','_pellix_aim','_pellix_quit','_pellix_stop','_malloc','_free','_htons','_ntohs']"
+    "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8','FS','IDBFS','addRunDependency','removeRunDependency']"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
     "SHELL:--preload-file ${PELLIX_WEB_ASSETS}@/assets-built")
   # A change to the page's own files links again, which copies them below.
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PELLIX_WEB_ASSETS}/settings.json
-               ${CMAKE_SOURCE_DIR}/web/pellix-library.js ${CMAKE_SOURCE_DIR}/web/index.html
-               ${CMAKE_SOURCE_DIR}/web/pellix-page.js ${CMAKE_SOURCE_DIR}/web/host-example.js
-               ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest)
+               ${CMAKE_SOURCE_DIR}/web/pellix-library.js ${PELLIX_PAGE_FILES})
   # The page itself, the host example, and the documents the game fetches or opens beside it.
   add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/pellix-page.js
-            ${CMAKE_SOURCE_DIR}/web/host-example.js ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${PELLIX_WEB_SITE}/
+    COMMAND ${CMAKE_COMMAND} -E copy ${PELLIX_PAGE_FILES} ${PELLIX_WEB_SITE}/
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets/remote ${PELLIX_WEB_SITE}/remote
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets/docs ${PELLIX_WEB_SITE}/docs
     VERBATIM)

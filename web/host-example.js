@@ -1,7 +1,9 @@
 // An example native host for Pellix in a web view: a small JavaScript implementation of the host
 // protocol that a host application can start from. The game calls
 //   window.VessaRequest.callStatic(method, arg)  ->  a text, or null for no answer
-// and this host answers through Pellix.send(objectName, method, text). Its wallet is kept in the
+// and this host answers through Pellix.send(objectName, method, text) (at most 64 KB a message; one
+// sent before the game runs waits in the page). Besides the game's requests the page itself sends
+// callStatic('quit', null) once the game has ended, for the host to close the page. Its wallet is kept in the
 // page's localStorage; a "video" is an overlay that plays for a few seconds. A real host replaces
 // the wallet, the videos and the adverts with its own.
 (function () {
@@ -93,7 +95,12 @@
     completeSignIn: function (object) { send(object, 'onCompleteCallBack', 'fail'); },
     wxtx: function (object) { send(object, 'onTXCallBack', 'fail'); },
     startBigHB: function () { send(listeners.taskComplete, 'TaskCallBack', 'closed'); },
-    onBackPressed: function () { if (window.confirm('退出游戏？')) window.close(); },
+    // The host's quit question; the game ends through Pellix.quit() and then says so with "quit".
+    onBackPressed: function () { if (window.confirm('退出游戏？')) window.Pellix.quit(); },
+    // The game has ended (its own exit or the quit question): the page shows its end screen, and a
+    // host application closes its web view here. A plain tab cannot be closed by its own script
+    // unless a script opened it; this example tries, and the end screen stays otherwise.
+    quit: function () { console.log('host-example: quit'); window.close(); },
   };
   // Analytics, adverts and vibration: heard, nothing to show in a page.
   ['openGame', 'customerEvent', 'completeVideo', 'closeEvent', 'loadCardAd', 'showCardAd', 'showHbNativeAd',

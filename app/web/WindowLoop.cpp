@@ -1,6 +1,6 @@
 // The page's version of the game window: SDL's window is the page's canvas, and the frame loop
-// runs on the browser's animation frames instead of a blocking loop. It never returns; the page
-// keeps the game until it is closed.
+// runs on the browser's animation frames instead of a blocking loop. It never returns; when the
+// game quits, the page ends its sound and shows that the game has ended.
 #include "app/WindowLoop.h"
 
 #include <emscripten/emscripten.h>
@@ -21,6 +21,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Json.h"
 #include "engine/ui/UiAutomation.h"
+#include "game/gameflow/BallItemControl.h"
+#include "game/gameflow/GameManager.h"
 
 namespace {
 
@@ -45,6 +47,12 @@ engine::Vec2 ScreenToPage(engine::Vec2 screen) {
     const engine::PixelRect view = static_cast<engine::SdlGraphics&>(g_page->window->graphics()).viewport();
     const auto ratio = static_cast<float>(emscripten_get_device_pixel_ratio());
     return {(static_cast<float>(view.x) + screen.x) / ratio, (static_cast<float>(view.y + view.h) - screen.y) / ratio};
+}
+
+// The page out of sight or left: the field is kept as it lies now, not as it lay at its last save.
+void SaveField() {
+    if (GameManager* manager = GameManager::Instance()) manager->SaveBallToLocal();
+    if (BallItemControl* field = BallItemControl::instance.Get()) field->WriteField();
 }
 
 char* Copy(const std::string& text) {
@@ -102,7 +110,7 @@ int RunWindowed(const RunOptions& options, const AppSettings& settings) {
         std::fprintf(stderr, "pellix: cannot draw in the page (%s)\n", error.c_str());
         return 2;
     }
-    engine::WebPage::Install();
+    engine::WebPage::Install(SaveField);
     engine::SceneManager::LoadSceneNow(options.firstScene);
     auto* page = g_page = new Page(std::move(window), options);
     engine::WebFrameLoop::Run([page](double seconds) {
@@ -113,6 +121,8 @@ int RunWindowed(const RunOptions& options, const AppSettings& settings) {
             page->drawn = true;
             pellix_mark_first_frame();
         }
-        return !engine::Application::QuitRequested();
+        if (!engine::Application::QuitRequested()) return true;
+        engine::WebPage::End();
+        return false;
     });
 }

@@ -17,6 +17,7 @@ namespace {
 struct State {
     std::atomic<bool> quitRequested = false;
     std::function<void(const std::string&)> urlOpener;
+    Application::UrlBase urlBase = Application::UrlBase::None;
     std::optional<NetworkReachability> reachabilityOverride;
     int screenWidth = 1080;  // the portrait reference screen until a backend reports its own
     int screenHeight = 2160;
@@ -36,6 +37,13 @@ bool HasAllowedScheme(const std::string& url) {
     std::string scheme = url.substr(0, end);
     std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
     return scheme == "http" || scheme == "https" || scheme == "file";
+}
+
+// A path without a scheme, neither empty nor naming a host of its own.
+bool IsRelative(const std::string& url) {
+    const size_t colon = url.find(':');
+    const bool schemeless = colon == std::string::npos || url.find_first_of("/?#") < colon;
+    return schemeless && !url.empty() && url.rfind("//", 0) != 0;
 }
 
 // Starts xdg-open without waiting for it: the middle child exits at once and the launcher,
@@ -83,7 +91,7 @@ void Application::OpenURL(const std::string& url) {
         LogWarning("Application: refused to open an address with blanks or control characters");
         return;
     }
-    if (!HasAllowedScheme(url)) {
+    if (!HasAllowedScheme(url) && !(S().urlBase == UrlBase::Page && IsRelative(url))) {
         LogWarning("Application: refused to open '", url, "' (only http, https and file addresses open)");
         return;
     }
@@ -94,7 +102,10 @@ void Application::OpenURL(const std::string& url) {
     }
 }
 
-void Application::SetUrlOpener(std::function<void(const std::string&)> opener) { S().urlOpener = std::move(opener); }
+void Application::SetUrlOpener(std::function<void(const std::string&)> opener, UrlBase relativeTo) {
+    S().urlOpener = std::move(opener);
+    S().urlBase = S().urlOpener ? relativeTo : UrlBase::None;
+}
 
 NetworkReachability Application::InternetReachability() {
     if (const auto& pinned = S().reachabilityOverride) return *pinned;

@@ -20,8 +20,11 @@ public:
     // Opens an http, https or file address in the system browser; any other address is refused
     // with a warning. The address is handed over as one argument, never through a shell.
     static void OpenURL(const std::string& url);
-    // Replaces the browser launcher (tests); empty restores the system one.
-    static void SetUrlOpener(std::function<void(const std::string&)> opener);
+    // Where an address without a scheme leads: nowhere (refused), or, where the game runs in a web
+    // page, to the page's neighbours ("docs/privacy.html"; never to another host, "//host/").
+    enum class UrlBase { None, Page };
+    // Replaces the browser launcher (the page's own, tests); empty restores the system one.
+    static void SetUrlOpener(std::function<void(const std::string&)> opener, UrlBase relativeTo = UrlBase::None);
 
     // Reachable by LAN when a network interface other than loopback is up and running.
     static NetworkReachability InternetReachability();

@@ -5,6 +5,7 @@
 #include "engine/platform/Prefs.h"
 #include "game/balls/Ball.h"
 #include "game/balls/BallMatchableData.h"
+#include "game/balls/CollisionHandlerNumeric.h"
 #include "game/gameflow/ItemRoot.h"
 
 namespace {
@@ -21,14 +22,20 @@ void BallItemControl::WriteField() {
     for (int n = 0; n <= last; ++n) {
         Ball* ball = transform()->GetChild(n)->gameObject()->GetComponent<Ball>();
         if (!ball || !ball->SavedInField()) continue;
-        // The last child is the held ball, stored apart as "NewBall"; once dropped it may already
-        // be in a merge, whose outcome belongs to the field.
-        if (n == last && !ball->IsMergeSurvivor()) continue;
+        // The last child is the held ball, stored apart as "NewBall", while it hangs at the drop
+        // point; once let go it belongs to the field (a save right after a drop, a merge it
+        // started), but a 10t ball only passes through.
+        if (n == last && (IsHanging(ball) || ball->Is10tBall()) && !ball->IsMergeSurvivor()) continue;
         ballItems.emplace_back(ball);
         const engine::Vec3 p = ball->SavedPosition();
         root.itemPos.push_back({static_cast<int32_t>(ball->SavedCriteria()), ball->IsHbBall(), p.x, p.y, p.z});
     }
     engine::Prefs::SetString("ItemRoot", root.ToJson());
+}
+
+bool BallItemControl::IsHanging(const Ball* ball) {
+    const engine::Rigidbody2D* body = ball->collisionHandler ? ball->collisionHandler->myBody : nullptr;
+    return !body || body->isKinematic() || body->gravityScale() == 0;
 }
 
 // A ball in a running merge stays as the merge holds it (frozen, or flying out of the physics).

@@ -31,4 +31,5 @@ public:
 
 private:
     static bool IsSettled(const Ball* ball);
+    static bool IsHanging(const Ball* ball);
 };

@@ -10,8 +10,12 @@
 namespace engine {
 namespace {
 
+// The most an answer may carry, in bytes of UTF-8 (web/pellix-page.js holds the page's messages to
+// the same); a longer one is no answer.
+constexpr int kLongestAnswer = 65536;
+
 // The answer in memory the caller frees, or null for no answer.
-EM_JS(char*, pellix_call_page_host, (const char* method, const char* arg, int hasArg), {
+EM_JS(char*, pellix_call_page_host, (const char* method, const char* arg, int hasArg, int longest), {
     var bridge = window.VessaRequest;
     var name = UTF8ToString(method);
     if (!bridge || typeof bridge.callStatic !== "function") {
@@ -28,6 +32,10 @@ EM_JS(char*, pellix_call_page_host, (const char* method, const char* arg, int ha
     if (answer === null || answer === undefined) return 0;
     answer = String(answer);
     var size = lengthBytesUTF8(answer) + 1;
+    if (size > longest + 1) {
+        console.warn("Pellix: the answer to " + name + " refused: " + (size - 1) + " bytes, more than " + longest);
+        return 0;
+    }
     var text = _malloc(size);
     stringToUTF8(answer, text, size);
     return text;
@@ -36,7 +44,7 @@ EM_JS(char*, pellix_call_page_host, (const char* method, const char* arg, int ha
 }  // namespace
 
 std::optional<std::string> WebHost::Call(const std::string& method, const std::optional<std::string>& arg) {
-    char* answer = pellix_call_page_host(method.c_str(), arg ? arg->c_str() : "", arg ? 1 : 0);
+    char* answer = pellix_call_page_host(method.c_str(), arg ? arg->c_str() : "", arg ? 1 : 0, kLongestAnswer);
     if (!answer) return std::nullopt;
     std::string text = answer;
     std::free(answer);

@@ -2,16 +2,26 @@
 
 #include <emscripten/emscripten.h>
 
+#include <string>
+#include <utility>
+
+#include "engine/backend/web/WebFrameLoop.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 
 namespace engine {
 namespace {
 
+std::function<void()> g_leaving;
+
 EM_JS(void, pellix_install_page_handlers, (), {
-    // Sound: SDL"s audio context starts suspended until the player touches the page.
+    // Sound: SDL's audio context starts suspended until the player touches the page; it is held
+    // while the page is hidden and closed once the game has ended.
+    var sound = function() { return Module.SDL2 && Module.SDL2.audioContext; };
+    var wanted = function() { return !Module.pellixSilent && document.visibilityState === "visible"; };
     var unlock = function() {
-        var context = Module.SDL2 && Module.SDL2.audioContext;
-        if (context && context.state === "suspended") context.resume();
+        var context = sound();
+        if (context && context.state === "suspended" && wanted()) context.resume();
     };
     ["pointerdown", "touchend", "mousedown", "keydown"].forEach(function(type) {
         window.addEventListener(type, unlock, {capture: true, passive: true});
@@ -22,18 +32,79 @@ EM_JS(void, pellix_install_page_handlers, (), {
         _pellix_back();
         history.pushState({pellix: true}, "");
     });
-    // Saved data: written back when the page goes away or out of sight.
-    var persist = function() { if (Module.pellixPersist) Module.pellixPersist(); };
-    window.addEventListener("pagehide", persist);
-    document.addEventListener("visibilitychange", function() {
-        if (document.visibilityState === "hidden") persist();
-    });
+    // Out of sight or left (a reload, another address, the tab closed), and back in sight.
+    var seen = function() {
+        var visible = document.visibilityState === "visible";
+        var context = sound();
+        if (context && context.state !== "closed") {
+            if (!visible) context.suspend();
+            else if (wanted()) context.resume();
+        }
+        _pellix_page_seen(visible ? 1 : 0);
+    };
+    document.addEventListener("visibilitychange", seen);
+    window.addEventListener("pagehide", function() { _pellix_page_seen(0); });
+    window.addEventListener("pageshow", function(event) { if (event.persisted) seen(); });
+});
+
+EM_JS(void, pellix_silence, (), {
+    Module.pellixSilent = true;
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state !== "closed") context.close();
+});
+
+EM_JS(void, pellix_tell_ended, (), {
+    if (Module.pellixEnded) Module.pellixEnded();
+});
+
+// No more frames, no more sound.
+void Silence() {
+    WebFrameLoop::Stop();
+    pellix_silence();
+}
+
+// The page's own opener: the address resolved against the page, in a new page that cannot
+// reach back into this one; only web addresses open.
+EM_JS(void, pellix_open_address, (const char* address), {
+    var url;
+    try {
+        url = new URL(UTF8ToString(address), location.href);
+    } catch (e) {
+        console.warn("Pellix: not an address: " + UTF8ToString(address));
+        return;
+    }
+    if (url.protocol !== "http:" && url.protocol !== "https:") {
+        console.warn("Pellix: refused to open " + url.href + " (only web addresses open)");
+        return;
+    }
+    window.open(url.href, "_blank", "noopener");
 });
 
 }  // namespace
 
-void WebPage::Install() { pellix_install_page_handlers(); }
+void WebPage::Install(std::function<void()> leaving) {
+    g_leaving = std::move(leaving);
+    Application::SetUrlOpener([](const std::string& address) { pellix_open_address(address.c_str()); },
+                              Application::UrlBase::Page);
+    pellix_install_page_handlers();
+}
+
+void WebPage::End() {
+    Silence();
+    pellix_tell_ended();
+}
 
 }  // namespace engine
 
 extern "C" EMSCRIPTEN_KEEPALIVE void pellix_back() { engine::Input::InjectKey(engine::KeyCode::Escape); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void pellix_page_seen(int visible) {
+    if (!visible && engine::WebFrameLoop::running() && engine::g_leaving) engine::g_leaving();
+    engine::WebFrameLoop::SetHidden(!visible);
+}
+
+// The page's: Pellix.quit() ends the game as its own exit does; pellix_stop ends it where it stands
+// (another tab has taken the game), with nothing more written.
+extern "C" EMSCRIPTEN_KEEPALIVE void pellix_quit() { engine::Application::Quit(); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void pellix_stop() { engine::Silence(); }

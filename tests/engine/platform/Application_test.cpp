@@ -37,4 +37,25 @@ TEST(ApplicationTest, OpenUrlPassesOnlyWebAndFileAddresses) {
     EXPECT_EQ(warnings, static_cast<int>(std::size(bad)));
 }
 
+// In a page, the documents served beside it are opened by their paths; nothing else changes.
+TEST(ApplicationTest, AnOpenerOfThePageAlsoTakesPathsBesideIt) {
+    std::vector<std::string> opened;
+    int warnings = 0;
+    Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); }, Application::UrlBase::Page);
+    engine::SetLogSink([&](engine::LogLevel level, std::string_view) { warnings += level == engine::LogLevel::Warning; });
+    const std::vector<std::string> good = {"docs/user_agreement.html", "/docs/privacy_policy.html?v=2",
+                                           "https://example.test/"};
+    const std::string bad[] = {"", "//elsewhere.test/docs", "javascript:alert(1)", "docs/a b.html"};
+    for (const std::string& url : good) Application::OpenURL(url);
+    for (const std::string& url : bad) Application::OpenURL(url);
+
+    // The system launcher back: a path is refused again.
+    Application::SetUrlOpener({});
+    Application::OpenURL("docs/user_agreement.html");
+    engine::SetLogSink({});
+
+    EXPECT_EQ(opened, good);
+    EXPECT_EQ(warnings, static_cast<int>(std::size(bad)) + 1);
+}
+
 }  // namespace
