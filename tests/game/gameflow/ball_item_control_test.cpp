@@ -76,3 +76,24 @@ TEST_F(BallItemControlTest, ASaveDuringAMergeWritesItDoneAndLeavesItsBallsAsThey
 }
 
 }  // namespace
+
+// The field written between a drop and the next ball (the page left right after a drop) holds
+// the ball let go; while a ball hangs at the drop point it is "NewBall", not the field's.
+TEST_F(BallItemControlTest, AFieldWrittenRightAfterADropHoldsTheBallLetGo) {
+    StartGame();
+    advance(1.5);  // the first ball hangs and input is open
+    Ball* held = HeldBall();
+    ASSERT_NE(held, nullptr);
+    BallItemControl::instance->WriteField();
+    EXPECT_TRUE(Stored().itemPos.empty()) << "the hanging ball is not in the field";
+
+    tap({540, 1000});
+    advance(0.1);
+    ASSERT_GT(Body(held)->gravityScale(), 0) << "let go, and the next ball not made yet";
+    ASSERT_EQ(spawner()->newBall.Get(), held->gameObject());
+    BallItemControl::instance->WriteField();
+    const ItemRoot saved = Stored();
+    ASSERT_EQ(saved.itemPos.size(), 1u);
+    EXPECT_EQ(saved.itemPos[0].criteria, static_cast<int>(held->Record()->criteria));
+    EXPECT_EQ(saved.itemPos[0].posy, held->transform()->position().y);
+}
