@@ -7,6 +7,8 @@ const path = require('node:path');
 const puppeteer = require('puppeteer-core');
 
 const PHONE = {width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
+// The two phones the page is checked at: a tall one at 3x and a small one at 2x.
+const PHONES = {tall: {...PHONE, deviceScaleFactor: 3}, small: {width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true}};
 const base = process.env.PELLIX_WEB_URL;
 const shots = process.env.PELLIX_WEB_SHOTS || fs.mkdtempSync(path.join(os.tmpdir(), 'pellix-shots-'));
 
@@ -34,9 +36,9 @@ async function launch() {
   return browser;
 }
 
-async function open(browser, query = '') {
+async function open(browser, query = '', phone = PHONE) {
   const page = await browser.newPage();
-  await page.emulate({viewport: PHONE, userAgent: await browser.userAgent()});
+  await page.emulate({viewport: phone, userAgent: await browser.userAgent()});
   page.log = [];
   page.on('console', (m) => page.log.push(m.text()));
   page.on('pageerror', (e) => page.log.push('page error: ' + e.message + ' ' + (e.stack || '')));
@@ -82,4 +84,4 @@ async function screenshot(page, name) {
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-module.exports = {launch, open, dump, waitFor, referenceToPage, tapWidget, screenshot, sleep, shots};
+module.exports = {PHONES, launch, open, dump, waitFor, referenceToPage, tapWidget, screenshot, sleep, shots};

@@ -5,7 +5,10 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const {launch, open, dump, waitFor, referenceToPage, tapWidget, screenshot, sleep} = require('./browser');
+const {PHONES, launch, open, dump, waitFor, referenceToPage, tapWidget, screenshot, sleep} = require('./browser');
+
+// Each story runs on one of the two phones, so both sizes are covered.
+const {tall, small} = PHONES;
 
 const inGame = (s) => s.scene === 'Game' && s.heldBall && s.gates && s.gates.canPressed && s.gates.isRelease;
 const sound = (page) => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
@@ -24,6 +27,7 @@ test('a 1 MB host message is refused and the game goes on; one sent before the g
   const browser = await launch();
   try {
     const page = await browser.newPage();
+    await page.setViewport(tall);
     // Sent as soon as the page's handle exists, long before the game has loaded.
     await page.evaluateOnNewDocument(() => {
       document.addEventListener('DOMContentLoaded', () => {
@@ -61,14 +65,14 @@ test('a 1 MB host message is refused and the game goes on; one sent before the g
 test('a second tab shows that the game is open elsewhere, takes it over, and the progress never goes back', async () => {
   const browser = await launch();
   try {
-    const first = await open(browser, '?scene=Game&seed=7&bot=1');
+    const first = await open(browser, '?scene=Game&seed=7&bot=1', small);
     await waitFor(first, 'the bot to score', (s) => s.scene === 'Game' && s.score >= 10, 40000);
-    const second = await open(browser, '?scene=Game&seed=8');
+    const second = await open(browser, '?scene=Game&seed=8', small);
     await second.waitForFunction(() => document.getElementById('pellix-screen'), {timeout: 5000});
     assert.equal(await screenText(second), '游戏已在另一个页面中打开在此页面继续');
     assert.equal(await second.evaluate(() => typeof Module === 'undefined' || !Module.calledRun), true,
                  'no second game on the same data');
-    await screenshot(second, 'elsewhere.png');
+    await screenshot(second, 'elsewhere-360x640.png');
 
     await second.bringToFront();
     await second.click('#pellix-screen button');
@@ -96,11 +100,15 @@ test('a second tab shows that the game is open elsewhere, takes it over, and the
 test('a hidden page holds its sound and its game time, and both come back when it is seen', async () => {
   const browser = await launch();
   try {
-    const page = await open(browser, '?scene=Game&seed=7');
+    const page = await open(browser, '?scene=Game&seed=7', tall);
     await waitFor(page, 'the game', inGame);
     await page.touchscreen.tap(10, 10);  // the player's first touch lets the sound play
     await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', {timeout: 5000});
 
+    // The game's time and the page's clock at the moment the page is seen again.
+    await page.evaluate(() => document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'visible') window.seenAgain = {time: JSON.parse(Pellix.dump()).time, ms: performance.now()};
+    }));
     const other = await hide(browser);
     await page.waitForFunction(() => document.visibilityState === 'hidden', {timeout: 5000});
     assert.equal(await sound(page), 'suspended');
@@ -111,8 +119,12 @@ test('a hidden page holds its sound and its game time, and both come back when i
     await other.close();
     await page.bringToFront();
     await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', {timeout: 5000});
-    const back = await dump(page);
-    assert.ok(back.time - hidden.time < 0.5, `the time out of sight is not counted: ${hidden.time} -> ${back.time}`);
+    const [seen, now] = await page.evaluate(() => [window.seenAgain, {time: JSON.parse(Pellix.dump()).time, ms: performance.now()}]);
+    assert.equal(seen.time, hidden.time);
+    // Back in sight the game runs on, never ahead of the clock: the time away is not counted.
+    assert.ok(now.time > seen.time, 'the game runs again');
+    assert.ok(now.time - seen.time <= (now.ms - seen.ms) / 1000 + 0.02,
+              `the game went ahead of the clock: ${JSON.stringify(seen)} -> ${JSON.stringify(now)}`);
   } finally {
     await browser.close();
   }
@@ -121,7 +133,7 @@ test('a hidden page holds its sound and its game time, and both come back when i
 test('退出游戏 ends the game to an end screen, tells the page\'s host, and 重新开始 starts it again', async () => {
   const browser = await launch();
   try {
-    const page = await open(browser, '?scene=Game&seed=7&host=js');
+    const page = await open(browser, '?scene=Game&seed=7&host=js', small);
     await waitFor(page, 'the game', inGame);
     await page.touchscreen.tap(10, 10);
     await tapWidget(page, 'SettingBtn');
@@ -134,7 +146,7 @@ test('退出游戏 ends the game to an end screen, tells the page\'s host, and �
     const ended = await dump(page);
     await sleep(800);
     assert.equal((await dump(page)).time, ended.time, 'no frame runs after the end');
-    await screenshot(page, 'ended.png');
+    await screenshot(page, 'ended-360x640.png');
 
     await page.click('#pellix-screen button');
     await waitFor(page, 'the game again', inGame);
@@ -147,7 +159,7 @@ test('退出游戏 ends the game to an end screen, tells the page\'s host, and �
 test('用户协议 opens the agreement served beside the page in a new page', async () => {
   const browser = await launch();
   try {
-    const page = await open(browser, '?scene=Game&seed=7');
+    const page = await open(browser, '?scene=Game&seed=7', tall);
     await waitFor(page, 'the game', inGame);
     await tapWidget(page, 'SettingBtn');
     await waitFor(page, 'the settings panel', (s) => s.hud.settings.shown);
@@ -166,7 +178,7 @@ test('用户协议 opens the agreement served beside the page in a new page', as
 test('a reload right after a drop keeps the drop; refused storage says progress will not be kept', async () => {
   const browser = await launch();
   try {
-    const page = await open(browser, '?scene=Game&seed=7');
+    const page = await open(browser, '?scene=Game&seed=7', small);
     await waitFor(page, 'the game', inGame);
     const spot = await referenceToPage(page, 300, 1000);
     await page.touchscreen.tap(spot.x, spot.y);
@@ -183,6 +195,7 @@ test('a reload right after a drop keeps the drop; refused storage says progress 
   const refused = await launch();
   try {
     const page = await refused.newPage();
+    await page.setViewport(tall);
     await page.evaluateOnNewDocument(() => {
       indexedDB.open = () => { throw new DOMException('storage is refused here', 'SecurityError'); };
     });
