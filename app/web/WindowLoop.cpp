@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/GameFrame.h"
+#include "app/web/PageField.h"
 #include "engine/backend/sdl/SdlGraphics.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/backend/web/WebFileSystem.h"
@@ -21,8 +22,6 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Json.h"
 #include "engine/ui/UiAutomation.h"
-#include "game/gameflow/BallItemControl.h"
-#include "game/gameflow/GameManager.h"
 
 namespace {
 
@@ -47,12 +46,6 @@ engine::Vec2 ScreenToPage(engine::Vec2 screen) {
     const engine::PixelRect view = static_cast<engine::SdlGraphics&>(g_page->window->graphics()).viewport();
     const auto ratio = static_cast<float>(emscripten_get_device_pixel_ratio());
     return {(static_cast<float>(view.x) + screen.x) / ratio, (static_cast<float>(view.y + view.h) - screen.y) / ratio};
-}
-
-// The page out of sight or left: the field is kept as it lies now, not as it lay at its last save.
-void SaveField() {
-    if (GameManager* manager = GameManager::Instance()) manager->SaveBallToLocal();
-    if (BallItemControl* field = BallItemControl::instance.Get()) field->WriteField();
 }
 
 char* Copy(const std::string& text) {
@@ -110,7 +103,8 @@ int RunWindowed(const RunOptions& options, const AppSettings& settings) {
         std::fprintf(stderr, "pellix: cannot draw in the page (%s)\n", error.c_str());
         return 2;
     }
-    engine::WebPage::Install(SaveField);
+    engine::WebPage::Install({PageField::Save, PageField::Keep, PageField::Forget});
+    PageField::LayBack();
     engine::SceneManager::LoadSceneNow(options.firstScene);
     auto* page = g_page = new Page(std::move(window), options);
     engine::WebFrameLoop::Run([page](double seconds) {

@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-std::function<void()> g_leaving;
+WebPage::Handlers g_handlers;
 
 EM_JS(void, pellix_install_page_handlers, (), {
     // Sound: SDL's audio context starts suspended until the player touches the page; it is held
@@ -43,7 +43,10 @@ EM_JS(void, pellix_install_page_handlers, (), {
         _pellix_page_seen(visible ? 1 : 0);
     };
     document.addEventListener("visibilitychange", seen);
-    window.addEventListener("pagehide", function() { _pellix_page_seen(0); });
+    window.addEventListener("pagehide", function() {
+        _pellix_page_seen(0);
+        _pellix_page_left();
+    });
     window.addEventListener("pageshow", function(event) { if (event.persisted) seen(); });
 });
 
@@ -82,8 +85,8 @@ EM_JS(void, pellix_open_address, (const char* address), {
 
 }  // namespace
 
-void WebPage::Install(std::function<void()> leaving) {
-    g_leaving = std::move(leaving);
+void WebPage::Install(Handlers handlers) {
+    g_handlers = std::move(handlers);
     Application::SetUrlOpener([](const std::string& address) { pellix_open_address(address.c_str()); },
                               Application::UrlBase::Page);
     pellix_install_page_handlers();
@@ -99,8 +102,15 @@ void WebPage::End() {
 extern "C" EMSCRIPTEN_KEEPALIVE void pellix_back() { engine::Input::InjectKey(engine::KeyCode::Escape); }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void pellix_page_seen(int visible) {
-    if (!visible && engine::WebFrameLoop::running() && engine::g_leaving) engine::g_leaving();
+    if (!engine::WebFrameLoop::running()) return;
+    const auto& handlers = engine::g_handlers;
+    if (!visible && handlers.hiding) handlers.hiding();
     engine::WebFrameLoop::SetHidden(!visible);
+    if (visible && handlers.shown) handlers.shown();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void pellix_page_left() {
+    if (engine::WebFrameLoop::running() && engine::g_handlers.leaving) engine::g_handlers.leaving();
 }
 
 // The page's: Pellix.quit() ends the game as its own exit does; pellix_stop ends it where it stands
