@@ -3,14 +3,15 @@
 // shows "游戏已在另一个页面中打开" with a button that takes the game over. The owner, told on the
 // channel "pellix", stops writing and stops the game, lets a write in flight finish, and only
 // then hands the lock over, so the new owner reads the saved data as the last owner left it. An
-// owner that does not answer in time (a frozen tab) loses the lock by force.
+// owner that does not answer in time (a frozen tab) loses the lock by force. A page that waits
+// asks for nothing until its button is pressed, so a reload of the owner keeps the game.
 //   PellixOwner.claim(start, stop)  start() once this tab holds the lock; stop() when it loses it
 //   PellixOwner.owns()              this tab holds the lock: it alone may write the saved data
 window.PellixOwner = (function () {
   'use strict';
   var LOCK = 'pellix-game';
-  var SCREEN_AFTER_MS = 400;   // a reload's old page may still hold the lock for a moment
-  var FORCE_AFTER_MS = 3000;   // an owner that has not handed over by then loses the lock
+  var TRIES = 5, TRY_EVERY_MS = 100;  // a reload's old page may hold the lock for a moment
+  var FORCE_AFTER_MS = 3000;          // an owner that has not handed over by then loses the lock
   var RELOAD_TAKES_OVER = 'pellix-take-over';
   var owner = false, started = false;
   var start = null, stop = null, release = null, waiting = null;
@@ -34,11 +35,19 @@ window.PellixOwner = (function () {
     showElsewhere();
   }
 
-  function ask(options) {
-    waiting = new AbortController();
-    options.signal = options.steal ? undefined : waiting.signal;
-    navigator.locks.request(LOCK, options, granted).catch(function (e) {
+  function ask(options, then) {
+    navigator.locks.request(LOCK, options, function (lock) {
+      if (lock) return granted();
+      if (then) then();
+    }).catch(function (e) {
       if (e.name === 'AbortError') lost(); else console.error('Pellix: the game lock failed', e);
+    });
+  }
+
+  function claimFree(triesLeft) {
+    ask({ifAvailable: true}, function () {
+      if (triesLeft > 1) setTimeout(function () { claimFree(triesLeft - 1); }, TRY_EVERY_MS);
+      else showElsewhere();
     });
   }
 
@@ -52,6 +61,8 @@ window.PellixOwner = (function () {
       return;
     }
     PellixScreen.show('正在接管游戏…');
+    waiting = new AbortController();
+    ask({signal: waiting.signal});
     if (channel) channel.postMessage('take');
     setTimeout(function () {
       if (owner) return;
@@ -81,13 +92,12 @@ window.PellixOwner = (function () {
         granted();
         return;
       }
-      ask({});
       if (sessionStorage.getItem(RELOAD_TAKES_OVER)) {
         sessionStorage.removeItem(RELOAD_TAKES_OVER);
         takeOver();
         return;
       }
-      setTimeout(function () { if (!owner) showElsewhere(); }, SCREEN_AFTER_MS);
+      claimFree(TRIES);
     },
   };
 })();

@@ -83,15 +83,21 @@
     return text;
   }
 
-  var ready = false, waiting = [];
+  var ready = false, stopped = false, waiting = [];
   function deliver(message) {
     var texts = inHeap(message, 'the message ' + message[1] + ' to ' + message[0]);
     if (!texts) return;
     Module._pellix_send(texts[0], texts[1], texts[2]);
     freeAll(texts);
   }
+  // Another tab took the game while this one was still loading it: it never runs here.
+  function stop() {
+    stopped = true;
+    if (ready) Module._pellix_stop();
+  }
   function runtimeReady() {
     ready = true;
+    if (stopped) return Module._pellix_stop();
     waiting.splice(0).forEach(deliver);
   }
 
@@ -159,5 +165,5 @@
     if (jsHost && !window.VessaRequest) load('host-example.js', function () { load('pellix.js'); });
     else load('pellix.js');
   }
-  PellixOwner.claim(start, function () { if (ready) Module._pellix_stop(); });
+  PellixOwner.claim(start, stop);
 })();

@@ -75,6 +75,12 @@ test('a second tab shows that the game is open elsewhere, takes it over, and the
   assert.equal(await second.evaluate(() => typeof Module === 'undefined' || !Module.calledRun), true,
                'no second game on the same data');
   await screenshot(second, 'elsewhere-360x640.png');
+  // The owner reloaded keeps the game; the waiting tab asks for nothing until its button is pressed.
+  await first.bringToFront();
+  await first.reload();
+  await waitFor(first, 'the game after the owner\'s reload', (s) => s.scene === 'Game');
+  assert.equal(await screenText(first), null);
+  assert.equal(await screenText(second), '游戏已在另一个页面中打开在此页面继续');
 
   await second.bringToFront();
   await second.click('#pellix-screen button');

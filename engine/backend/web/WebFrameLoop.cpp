@@ -13,6 +13,7 @@ struct Loop {
     double lastMs = -1;  // no frame yet, or the page was hidden since the last one
     bool hidden = false;
     bool running = false;
+    bool stopped = false;  // for good, even before the loop has run
 };
 
 Loop g_loop;
@@ -35,8 +36,10 @@ EM_BOOL OnAnimationFrame(double nowMs, void*) {
 
 void WebFrameLoop::Run(Frame frame) {
     g_loop.frame = std::move(frame);
-    g_loop.running = true;
-    emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
+    if (!g_loop.stopped) {
+        g_loop.running = true;
+        emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
+    }
     emscripten_exit_with_live_runtime();
 }
 
@@ -47,7 +50,10 @@ void WebFrameLoop::SetHidden(bool hidden) {
     if (hidden) Step(0);
 }
 
-void WebFrameLoop::Stop() { g_loop.running = false; }
+void WebFrameLoop::Stop() {
+    g_loop.running = false;
+    g_loop.stopped = true;
+}
 
 bool WebFrameLoop::running() { return g_loop.running; }
 

@@ -3,7 +3,7 @@
 // the seconds since the previous one (0 for the first); nothing blocks between frames. Run hands
 // the page over to the browser and never returns: what the frame uses must outlive the caller.
 // A hidden page runs no frames and its first frame back counts no time, so the game's time stands
-// while nobody sees it. Stop ends the loop for good before its next frame.
+// while nobody sees it. Stop ends the loop for good before its next frame (or before its first).
 #include <functional>
 
 namespace engine {
