@@ -10,7 +10,7 @@ import sys
 
 # What the page needs to start and run without a network; the remote configuration (remote/) is
 # left out on purpose: it is always asked of the network.
-KEPT = ["index.html", "pellix-page.js", "pellix.js", "pellix.wasm", "pellix.data", "host-example.js",
+KEPT = ["index.html", "pellix-screen.js", "pellix-storage.js", "pellix-owner.js", "pellix-page.js", "pellix.js", "pellix.wasm", "pellix.data", "host-example.js",
         "manifest.webmanifest", "icons/*.png", "docs/*.html"]
 
 
