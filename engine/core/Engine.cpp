@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/ApplicationFocus.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/platform/NativeHost.h"
@@ -37,6 +38,8 @@ void Engine::Init() { NativeHost::SetDelivery(DeliverToObject); }
 
 void Engine::Frame(double unscaled) {
     FrameHooks& h = hooks();
+    // A pause that the focus brings takes this frame's time already.
+    ApplicationFocus::Deliver();
     unscaled = std::max(0.0, unscaled);
     const double capped = std::min(unscaled, Time::_maximumDeltaTime);
     const double scaled = capped * Time::_timeScale;
@@ -93,6 +96,7 @@ void Engine::Shutdown() {
     Time::_timeScale = 1;
     Time::_frameCount = 0;
     Time::_inFixedStep = false;
+    ApplicationFocus::Reset();
 }
 
 }  // namespace engine

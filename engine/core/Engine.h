@@ -1,5 +1,6 @@
 #pragma once
-// Engine: runs one frame of the game in a fixed order:
+// Engine: runs one frame of the game in a fixed order (a change of the application's focus is
+// raised before the frame's time is measured):
 //   1. input; host messages and finished web requests;
 //   2. fixed steps (0.02 s each, at most 0.3333 s of them per frame): FixedUpdate, physics,
 //      contacts, routines waiting for the physics step;

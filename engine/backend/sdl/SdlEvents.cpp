@@ -5,20 +5,34 @@
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ApplicationFocus.h"
 
 namespace engine {
 namespace {
 bool FromTouch(Uint32 which) { return which == SDL_TOUCH_MOUSEID; }
 }  // namespace
 
+void SdlEvents::WindowEvent(uint8_t event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: _window.UpdateViewport(); return;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: _inputFocus = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: _inputFocus = false; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: _minimised = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: _minimised = false; break;
+        default: return;
+    }
+    ApplicationFocus::SetWindowFocus(_inputFocus && !_minimised);
+}
+
 void SdlEvents::Pump() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: Application::Quit(); break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) _window.UpdateViewport();
-                break;
+            case SDL_WINDOWEVENT: WindowEvent(e.window.event); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && !FromTouch(e.button.which))
                     Input::InjectPointerDown(_window.WindowToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
