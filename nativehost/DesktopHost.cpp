@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ApplicationFocus.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/platform/NativeHost.h"
 #include "nativehost/HostScreens.h"
@@ -55,6 +56,7 @@ DesktopHost::DesktopHost(Options options)
 }
 
 DesktopHost::~DesktopHost() {
+    engine::ApplicationFocus::SetHostScreenInFront(false);
     if (HostScreens* screens = _screens.Get()) engine::Object::Destroy(screens->gameObject());
 }
 
@@ -273,7 +275,9 @@ void DesktopHost::ReportClosed() {
 void DesktopHost::Tick(float unscaledDeltaTime) {
     if (!_video) return;
     _video->secondsLeft -= unscaledDeltaTime;
-    if (_video->secondsLeft <= 0) EndVideo(true);
+    if (_video->secondsLeft > 0) return;
+    EndVideo(true);
+    Refresh();
 }
 
 void DesktopHost::CloseVideo() {
@@ -302,7 +306,10 @@ void DesktopHost::BackPressed() {
     Send(_moneyListener, "VessaBackPressed", "");
 }
 
+// A screen of the host's own over the game takes the game's focus, as a phone's host activity
+// in front of the game would; the native advert is a strip inside the game's panel and does not.
 void DesktopHost::Refresh() {
+    engine::ApplicationFocus::SetHostScreenInFront(_video || _cardAdShowing || _quitConfirmShowing || _taskScreen);
     if (HostScreens* screens = _screens.Get()) screens->Refresh();
     if (SuperTaskScreen* screen = _taskScreenUi.Get()) screen->Refresh();
 }

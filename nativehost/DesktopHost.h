@@ -31,7 +31,8 @@
 //   tasks the game lists; with none left ("0") it offers to receive today's super red envelope,
 //   which plays its video and, watched, pays like a big red envelope (flag "true") and reports
 //   TaskCallBack "onTaskCompleted"; closing the screen reports TaskCallBack "closed".
-// - every screen of its own over the game (a rewarded video, the interstitial, the task screen)
+// - every screen of its own over the game (a rewarded video, the interstitial, the task screen,
+//   the quit question) takes the game's focus while it is up (engine::ApplicationFocus) and
 //   reports its closing with onLevelClose to the listener of "setLevelUpCloseListener", after
 //   the screen's own answer.
 // Its per-frame work runs on a persistent object of its own (HostScreens), made again when a

@@ -37,6 +37,16 @@ bool ReadInt(const engine::Json& doc, const char* key, int low, int high, int& f
     return true;
 }
 
+bool ReadBool(const engine::Json& doc, const char* key, bool& field, std::string& error) {
+    if (!doc.Has(key)) return true;
+    if (!doc.Get(key).IsBool()) {
+        error = std::string("\"") + key + "\" must be true or false";
+        return false;
+    }
+    field = doc.GetBool(key);
+    return true;
+}
+
 bool ReadFloat(const engine::Json& doc, const char* key, float low, float high, float& field, std::string& error) {
     if (!doc.Has(key)) return true;
     const double number = doc.Get(key).IsNumber() ? doc.GetNumber(key) : NAN;
@@ -78,7 +88,8 @@ bool AppSettings::Load(const std::string& jsonText, std::string& error) {
                     ReadInt(*doc, "windowWidth", kSmallestWindow, kLargestWindow, next.windowWidth, error) &&
                     ReadInt(*doc, "windowHeight", kSmallestWindow, kLargestWindow, next.windowHeight, error) &&
                     ReadFloat(*doc, "videoSeconds", 0, kLongestVideo, next.videoSeconds, error) &&
-                    ReadInt(*doc, "dailyRedEnvelopeCap", 0, kLargestDailyCap, next.dailyRedEnvelopeCap, error);
+                    ReadInt(*doc, "dailyRedEnvelopeCap", 0, kLargestDailyCap, next.dailyRedEnvelopeCap, error) &&
+                    ReadBool(*doc, "pauseOnFocusLoss", next.pauseOnFocusLoss, error);
     if (!ok) return false;
     if (next.hostMode != "sim" && next.hostMode != "none" && next.hostMode != "script") {
         error = "\"host\" must be \"sim\", \"none\" or \"script\"";

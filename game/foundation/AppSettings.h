@@ -14,6 +14,7 @@ struct AppSettings {
     int windowHeight = 1080;
     float videoSeconds = 5;      // length of the simulated host's rewarded video
     int dailyRedEnvelopeCap = 30;  // the simulated host's daily red-envelope cap
+    bool pauseOnFocusLoss = true;  // off: play goes on in a window without the focus (attract mode)
 
     bool hostPresent() const { return hostMode != "none"; }
 

@@ -14,6 +14,7 @@
 #include "game/balls/Ball.h"
 #include "game/balls/BallData.h"
 #include "game/balls/WinEffect.h"
+#include "game/foundation/DialogClose.h"
 #include "game/foundation/TextValueChange.h"
 #include "game/foundation/ToolsMath.h"
 #include "game/foundation/Yielders.h"
@@ -24,6 +25,7 @@
 #include "game/gameflow/ItemRoot.h"
 #include "game/gameflow/ItemSpawner.h"
 #include "game/gameflow/MoneyText.h"
+#include "game/gameflow/OfferQueue.h"
 #include "game/gameflow/ResultPanels.h"
 #include "game/host/BrevantUtility.h"
 #include "game/rewards/GamePanel.h"
@@ -168,6 +170,11 @@ void GameManager::VessaBackPressed(const std::string&) {
     if (otherPanel) {
         for (engine::Transform* child : otherPanel->transform()->children()) {
             if (!child->gameObject()->activeSelf()) continue;
+            // A dialog with a close path closes the way its close button does, or not at all.
+            if (DialogClose* close = child->gameObject()->GetComponent<DialogClose>()) {
+                close->Close();
+                return;
+            }
             canPressed = true;
             child->gameObject()->SetActive(false);
             return;
@@ -225,17 +232,24 @@ void GameManager::MoneyCallback(const std::string& curtotal) {
         if (SuperPanel* tasks = SuperPanel::instance.Get()) tasks->AddTaskValue(2);
     if (!isTips) return HongBaoCountTween();
     if (changeMoney == 0) return;  // isTips waits for the next credit
-    BrevantUtility::SendMessageToAnroid("loadCardAd");
-    ShowObtainTips();
     isTips = false;
+    // The panel may wait its turn: it shows this credit's amounts whatever came since.
+    const float credit = changeMoney, before = oldMoney, after = curremtMony, balance = bonusAmount;
+    OfferQueue::Add(OfferQueue::Kind::Credited, [this, credit, before, after, balance] {
+        changeMoney = credit;
+        oldMoney = before;
+        curremtMony = after;
+        BrevantUtility::SendMessageToAnroid("loadCardAd");
+        ShowObtainTips(balance);
+    });
 }
 
-void GameManager::ShowObtainTips() {
+void GameManager::ShowObtainTips(float balance) {
     // The panel's three lines agree: the amount, the balance with it, what is left to cash-out.
     // (The HUD's balance catches up when the panel closes and the amount flies to it.)
     if (obtainText) obtainText->text = ToolsMath::FloatText(changeMoney);
     if (currentText) currentText->text = "当前金额:" + ToolsMath::FloatText(curremtMony) + "元";
-    if (obTtargetText) obTtargetText->text = "再领取" + MoneyText::TwoDecimals(CASH_OUT_THRESHOLD - bonusAmount) + "可提现";
+    if (obTtargetText) obTtargetText->text = "再领取" + MoneyText::TwoDecimals(CASH_OUT_THRESHOLD - balance) + "可提现";
     if (tipPanel) tipPanel->SetActive(true);
 }
 
@@ -281,9 +295,11 @@ engine::Routine GameManager::CallBackHongbao() {
 void GameManager::StopCallBackHongbao() { StopCoroutine(_callBackHongbao); }
 
 void GameManager::StartHB() {
-    if (!BrevantUtility::isAd || !getHbPanel || _offerWaiting) return;
-    _offerWaiting = true;
-    StartCoroutine(OfferWhenCalm());
+    if (!BrevantUtility::isAd || !getHbPanel || getHbPanel->activeSelf()) return;
+    if (const OfferQueue* queue = OfferQueue::Instance(); queue && queue->IsWaiting(OfferQueue::Kind::Offer)) return;
+    OfferQueue::Add(OfferQueue::Kind::Offer, [this] {
+        if (getHbPanel && BrevantUtility::GetMessageToAnroid("isHbAvailable") == "true") getHbPanel->SetActive(true);
+    });
 }
 
 // The offer never snatches the ball from the player's hand, never covers a dialog and never
@@ -309,9 +325,3 @@ bool GameManager::IsCalm() const {
     return dropped->transform()->localPosition().y <= ItemSpawner::DEFEAT_HEIGHT && dropped->IsResting();
 }
 
-engine::Routine GameManager::OfferWhenCalm() {
-    auto calm = [this] { return IsCalm(); };
-    co_await engine::WaitUntil(calm);
-    _offerWaiting = false;
-    if (BrevantUtility::GetMessageToAnroid("isHbAvailable") == "true") getHbPanel->SetActive(true);
-}

@@ -108,8 +108,9 @@ public:
     // shows 0.8 s later for 5 s when the host can pay one.
     void HBCallback(const std::string& content);
     void StopCallBackHongbao();
-    // Every ADconfig merges: the red-envelope offer, at the next calm moment (IsCalm), when the
-    // host can pay one. A cue while one waits adds nothing.
+    // Every ADconfig merges: the red-envelope offer, at the next calm moment (IsCalm) and in its
+    // turn among the reward panels (OfferQueue), when the host can pay one then. A cue while one
+    // waits or is open adds nothing.
     void StartHB();
     bool IsCalm() const;
     // The host's back key (the argument is ignored).
@@ -130,12 +131,10 @@ private:
     engine::Routine CloseTip();
     engine::Routine AddMoneyToTop(float from, float to);
     engine::Routine CallBackHongbao();
-    engine::Routine OfferWhenCalm();
-    // The credited panel's texts and the panel itself.
-    void ShowObtainTips();
+    // The credited panel's texts and the panel itself; `balance` is the host's, after the credit.
+    void ShowObtainTips(float balance);
     SettingPanel* Settings() const;
 
     engine::Coroutine _callBackHongbao;
-    bool _offerWaiting = false;
     int32_t _targetsReached = 0;  // merges that made the target, their CompleteTarget still to come
 };

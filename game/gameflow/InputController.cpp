@@ -1,8 +1,12 @@
 #include "game/gameflow/InputController.h"
 
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "game/balls/Ball.h"
 #include "game/balls/CollisionHandlerNumeric.h"
 #include "game/gameflow/GameManager.h"
+#include "game/gameflow/GamePause.h"
 #include "game/gameflow/InputListener.h"
 #include "game/gameflow/ItemSpawner.h"
 #include "game/rewards/ScreenControll.h"
@@ -45,8 +49,18 @@ engine::Vec3 InputController::ScreenToWorld(engine::Vec3 screen) const {
     return mainCamera ? mainCamera->ScreenToWorldPoint(screen) : screen;
 }
 
+bool InputController::CanTake() const { return InputOpen() && CanPress() && _isCanControl && _target; }
+
+float InputController::DragLimit() const {
+    const float aspect = ScreenControll::instance ? ScreenControll::instance->percentage : 0.f;
+    return DRAG_LIMIT * aspect;
+}
+
 void InputController::OnPress(engine::Vec3 position) {
-    if (!InputOpen() || !CanPress() || !_isCanControl || !_target) return;
+    if (!CanTake()) {
+        _pressWaiting = !_isControlled;
+        return;
+    }
     _isControlled = true;
     _initialTargetPosition = _target->transform()->position();
     _initialPosition = _offset = ScreenToWorld(position);
@@ -55,10 +69,36 @@ void InputController::OnPress(engine::Vec3 position) {
 void InputController::OnDrag(engine::Vec3 position) {
     if (!InputOpen() || !CanPress() || !_isControlled) return;
     engine::Vec3 d = ScreenToWorld(position) - _offset;
-    const float aspect = ScreenControll::instance ? ScreenControll::instance->percentage : 0.f;
-    const float limit = DRAG_LIMIT * aspect;
+    const float limit = DragLimit();
     d.x = engine::Mathf::Clamp(d.x, -limit, limit);
     _newPosition = d;
+}
+
+// After the frame's spawn and before it is drawn: a ball that came under a waiting press is
+// first seen under the finger.
+void InputController::LateUpdate() {
+    if (!_pressWaiting || GamePause::Paused()) return;
+    if (!engine::Input::GetMouseButton(0)) {
+        _pressWaiting = false;
+    } else if (CanTake()) {
+        TakeWaitingPress(engine::Input::mousePosition());
+    }
+}
+
+// The press point's offset is the ball's own place, so the drag's offset is the finger's place.
+void InputController::TakeWaitingPress(engine::Vec3 finger) {
+    _pressWaiting = false;
+    _isControlled = true;
+    engine::Transform* ball = _target->transform();
+    _initialTargetPosition = ball->position();
+    const engine::Vec3 at = ScreenToWorld(finger);
+    _initialPosition = at;
+    _offset = {_initialTargetPosition.x, at.y, at.z};
+    OnDrag(finger);
+    const engine::Vec3 under{_initialTargetPosition.x + _newPosition.x, _initialTargetPosition.y, _initialTargetPosition.z};
+    ball->SetPosition(under);
+    if (engine::Rigidbody2D* body = _collisionHandler ? _collisionHandler->myBody : nullptr) body->SetPosition({under.x, under.y});
+    if (Ball* held = _target->GetComponent<Ball>()) held->OnPressed(finger);  // its aim line
 }
 
 void InputController::FixedUpdate() {
@@ -72,6 +112,7 @@ void InputController::FixedUpdate() {
 }
 
 void InputController::OnRelease() {
+    _pressWaiting = false;
     if (!InputOpen() || !CanPress() || !(_isCanControl || _isControlled)) return;
     if (_collisionHandler) _collisionHandler->SwitchPhysics(true);
     _isControlled = false;

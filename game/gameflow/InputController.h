@@ -2,6 +2,11 @@
 // InputController: aim and drop. It remembers where a press began, turns the drag into a sideways
 // offset clamped to the box, lets the held ball chase that offset on every physics step and on
 // release hands the ball to gravity.
+//
+// An early press (made while the next ball is not there yet, or before input opens) waits for
+// it: as soon as the ball can be taken with the finger still down, it is put under the finger
+// (as far as the drag reaches) and follows it from there, so the release drops it where the
+// finger is. A release before that drops nothing.
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/foundation/SingletonBehaviourGeneric.h"
@@ -26,6 +31,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void FixedUpdate() override;
+    void LateUpdate() override;
 
     void OnPress(engine::Vec3 position) override;
     void OnDrag(engine::Vec3 position) override;
@@ -33,6 +39,10 @@ public:
 
 private:
     engine::Vec3 ScreenToWorld(engine::Vec3 screen) const;
+    bool CanTake() const;
+    float DragLimit() const;
+    // The press waiting for a ball takes the one now held, at the finger's screen position.
+    void TakeWaitingPress(engine::Vec3 finger);
 
     engine::Ref<engine::GameObject> _target;
     engine::Ref<CollisionHandlerNumeric> _collisionHandler;
@@ -42,5 +52,6 @@ private:
     engine::Vec3 _newPosition;
     bool _isControlled = false;
     bool _isCanControl = false;
+    bool _pressWaiting = false;
     engine::EventToken _pressToken = 0, _dragToken = 0, _releaseToken = 0;
 };

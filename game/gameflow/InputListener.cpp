@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "game/foundation/StaticUtilities.h"
 #include "game/gameflow/GameManager.h"
+#include "game/gameflow/GamePause.h"
 
 using engine::Input;
 
@@ -17,6 +18,8 @@ bool InputListener::IsDrag() const {
 }
 
 void InputListener::Update() {
+    // A paused game takes no aim and no drop; what the pointer does meanwhile is not reported.
+    if (GamePause::Paused()) return;
     const engine::Vec3 p = Input::mousePosition();
     if (IsPressed()) {
         if (StaticTools::StaticUtilities::IsPointerOverUIObject()) return;

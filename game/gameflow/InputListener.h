@@ -2,7 +2,8 @@
 // InputListener: turns the pointer (touch or the primary mouse button) into three class-level
 // events: press, drag and release, raised to their subscribers in subscription order. A press
 // that lands on the UI is ignored with its frame; a release is reported only while the game
-// manager accepts input, so a release under an open panel leaves the drag going.
+// manager accepts input, so a release under an open panel leaves the drag going. Nothing is
+// reported while the game is paused.
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "game/foundation/SingletonBehaviourGeneric.h"

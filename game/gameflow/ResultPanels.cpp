@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "game/balls/Ball.h"
 #include "game/gameflow/GameManager.h"
+#include "game/gameflow/GamePause.h"
+#include "game/gameflow/OfferQueue.h"
 #include "game/rewards/GamePanel.h"
 #include "game/shell/AudioManager.h"
 
@@ -62,13 +63,16 @@ bool ResultPanels::TargetSequenceRunning() const {
 }
 
 bool ResultPanels::MayOpenNow(Kind kind) const {
-    return !Shown() && !(kind == Kind::LevelUp && TargetSequenceRunning());
+    return !Shown() && !OfferQueue::RewardDialogShown() && !(kind == Kind::LevelUp && TargetSequenceRunning());
 }
 
 void ResultPanels::Open(Kind kind) {
     const bool lost = IsShown(Kind::Defeat) || std::count(_waiting.begin(), _waiting.end(), Kind::Defeat);
     if (lost || IsShown(kind) || std::count(_waiting.begin(), _waiting.end(), kind)) return;
-    if (kind == Kind::Defeat) _waiting.clear();
+    if (kind == Kind::Defeat) {
+        _waiting.clear();
+        Freeze(true);  // lost is lost, even while the defeat panel waits for a reward panel
+    }
     // The oldest running sequence has come to its victory; the ball goes away with it.
     if (kind == Kind::Victory && !_sequences.empty()) _sequences.erase(_sequences.begin());
     if (_waiting.empty() && MayOpenNow(kind)) return Show(kind);
@@ -79,7 +83,8 @@ void ResultPanels::Open(Kind kind) {
 
 // After the buttons of the frame: the next panel opens in the frame the one in front closed.
 void ResultPanels::LateUpdate() {
-    if (_frozen && !IsShown(Kind::Defeat)) Freeze(false);
+    if (_frozen && !IsShown(Kind::Defeat) && std::count(_waiting.begin(), _waiting.end(), Kind::Defeat) == 0)
+        Freeze(false);
     _sequences.erase(std::remove_if(_sequences.begin(), _sequences.end(),
                                     [](const engine::Ref<Ball>& ball) { return !ball; }),
                      _sequences.end());
@@ -117,5 +122,5 @@ void ResultPanels::Show(Kind kind) {
 void ResultPanels::Freeze(bool frozen) {
     if (_frozen == frozen) return;
     _frozen = frozen;
-    engine::Time::SetTimeScale(frozen ? 0.f : 1.f);
+    if (GamePause* pause = GamePause::Instance()) pause->Hold(GamePause::Reason::Defeat, frozen);
 }

@@ -1,10 +1,10 @@
 #pragma once
 // ResultPanels: shows the game scene's four result panels (defeat, restart, victory, level-up)
-// one at a time. A panel asked for while another is open waits and opens as soon as the one in
-// front closes; a victory goes ahead of waiting level-ups, and a level-up reached during a
+// one at a time. A panel asked for while another (or the red-envelope offer or the credited
+// panel) is open waits and opens as soon as the one in front closes; a victory goes ahead of waiting level-ups, and a level-up reached during a
 // target-reached sequence waits for that sequence's victory. A defeat cancels what waits, and
-// nothing joins the line after it. While the defeat panel is open the field stands still (the
-// game's time scale is 0): no merge completes, nothing scores, no delayed save runs.
+// nothing joins the line after it. From the defeat on, waiting or open, the field stands still
+// (the game's pause holds it): no merge completes, nothing scores, no delayed save runs.
 #include <optional>
 #include <vector>
 

@@ -19,6 +19,7 @@
 #include "game/gameflow/GameManager.h"
 #include "game/gameflow/ItemSpawner.h"
 #include "game/gameflow/MoneyText.h"
+#include "game/gameflow/OfferQueue.h"
 #include "game/host/BrevantUtility.h"
 #include "game/rewards/WithdrawalPanel.h"
 #include "game/rewards/WithdrawalPanel_Fake.h"
@@ -93,7 +94,12 @@ void GamePanel::OpenVictorPanel() { OpenResult(ResultPanels::Kind::Victory); }
 
 void GamePanel::OpenDefeatPanel() { OpenResult(ResultPanels::Kind::Defeat); }
 
-void GamePanel::OpenLevelPanel() { OpenResult(ResultPanels::Kind::LevelUp); }
+// The level-up is a reward panel too: it takes its turn among them first.
+void GamePanel::OpenLevelPanel() {
+    OfferQueue::Add(OfferQueue::Kind::LevelUp, [] {
+        if (GamePanel* hud = GamePanel::instance.Get()) hud->OpenResult(ResultPanels::Kind::LevelUp);
+    });
+}
 
 void GamePanel::OpenOnPressed() { StartCoroutine(OpenPressed()); }
 

@@ -90,6 +90,7 @@ void BuildPanels(Transform* container, GamePanel* hud) {
     restartRows->highScoreTxt = restart->highScoreTxt;
     restart->okBtn = MakeButton("RestartOkBtn", card, {170, -250}, {320, 130}, "确定");
     restart->closeBtn = MakeButton("RestartCloseBtn", card, {-170, -250}, {320, 130}, "取消", kQuiet);
+    ClosesBy(hud->restartPanel, restart->closeBtn);
 
     card = PanelCard(hud->victorPanel, "VictorPanel", container, 760);
     auto* victor = hud->victorPanel->AddComponent<VictorPanel>();
@@ -103,6 +104,7 @@ void BuildPanels(Transform* container, GamePanel* hud) {
     victorRows->highScoreTxt = victor->highScoreTxt;
     victor->continueBtn = MakeButton("VictorContinueBtn", card, {0, -230}, {460, 130}, "继续游戏");
     victor->closeBtn = CloseCross("VictorCloseBtn", card, 760);
+    ClosesBy(hud->victorPanel, victor->closeBtn);
 
     card = PanelCard(hud->levelUpPanel, "LevelUpPanel", container, 700);
     auto* levelUp = hud->levelUpPanel->AddComponent<LevelUpPanel>();
@@ -111,6 +113,7 @@ void BuildPanels(Transform* container, GamePanel* hud) {
                                 TextAnchor::MiddleCenter, true);
     levelUp->continueBtn = MakeButton("LevelUpContinueBtn", card, {0, -200}, {460, 130}, "继续");
     levelUp->closeBtn = CloseCross("LevelUpCloseBtn", card, 700);
+    ClosesBy(hud->levelUpPanel, levelUp->closeBtn);
 }
 
 }  // namespace

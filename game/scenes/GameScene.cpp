@@ -15,10 +15,12 @@
 #include "game/gameflow/GameDate.h"
 #include "game/gameflow/GameFieldManager.h"
 #include "game/gameflow/GameManager.h"
+#include "game/gameflow/GamePause.h"
 #include "game/gameflow/InputController.h"
 #include "game/gameflow/InputListener.h"
 #include "game/gameflow/ItemSpawner.h"
 #include "game/gameflow/NextBallPreview.h"
+#include "game/gameflow/OfferQueue.h"
 #include "game/gameflow/StorageNotice.h"
 #include "game/host/WebGetJson.h"
 #include "game/rewards/ScreenControll.h"
@@ -150,6 +152,7 @@ void BuildGameScene() {
         {"Prefabs/CFX_MagicPoof", 3, 1, {}, {}},
     };
     GameObject::Create("GameDate")->AddComponent<GameDate>();
+    GameObject::Create("GamePause")->AddComponent<GamePause>();
     auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
     GameObject::Create("InputListener")->AddComponent<InputListener>();
     auto* controller = GameObject::Create("InputController")->AddComponent<InputController>();
@@ -180,6 +183,7 @@ void BuildGameScene() {
 
     manager->isAD_Main = AppSettings::Current().hostPresent();
     manager->gameObject()->AddComponent<StorageNotice>();
+    manager->gameObject()->AddComponent<OfferQueue>();
     manager->dataBase.ballData = Kinds();
     manager->middlePos = Node("MiddlePos", kMiddle)->transform();
     manager->lockPos = Node("LockPos", kLockPoint)->transform();

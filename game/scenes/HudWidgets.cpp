@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "game/foundation/DialogClose.h"
 
 using engine::Color;
 using engine::RectTransform;
@@ -71,6 +72,10 @@ Transform* PanelCard(engine::GameObject*& panel, const std::string& name, Transf
     RectTransform* card = Box("Card", root->transform(), kCentre, {0, 40}, {860, height});
     Fill(card, "panel_bg", kCard);
     return card->transform();
+}
+
+void ClosesBy(engine::GameObject* panel, engine::Button* closeButton) {
+    panel->AddComponent<DialogClose>()->closeButton = closeButton;
 }
 
 void Title(Transform* card, float y, const std::string& text) {

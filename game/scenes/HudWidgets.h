@@ -55,6 +55,8 @@ engine::Toggle* MakeToggle(const std::string& name, engine::Transform* parent, e
 // `height` (returned) a little above the centre.
 engine::Transform* PanelCard(engine::GameObject*& panel, const std::string& name, engine::Transform* container,
                              float height);
+// The back key and a tap on the dim around the card press `closeButton` (DialogClose).
+void ClosesBy(engine::GameObject* panel, engine::Button* closeButton);
 void Title(engine::Transform* card, float y, const std::string& text);
 // The "×" in a card's upper right corner.
 engine::Button* CloseCross(const std::string& name, engine::Transform* card, float height);

@@ -58,6 +58,7 @@ GameObject* BuildOffer(Transform* container) {
     offer->openBtn = MakeButton("HbOpenBtn", card, {0, 40}, {190, 190}, "开", Color::Hex(0xF2B53A), 96);
     TextBox("Hint", card, kCentre, {0, -260}, {780, 60}, "观看视频领取红包，直接存入余额", 36, kInk, TextAnchor::MiddleCenter);
     offer->closerBtn = CloseCross("HbCloserBtn", card, 900);
+    ClosesBy(panel, offer->closerBtn);
     return panel;
 }
 
@@ -83,6 +84,7 @@ void BuildCredited(Transform* container, RewardDialogs& built) {
                                   kButton, TextAnchor::MiddleCenter, true);
     engine::Button* close = MakeButton("ObtainCloseBtn", card, {0, -100}, {460, 120}, "开心收下");
     close->onClick.Subscribe([credited] { credited->CloseBtnClick(); });
+    ClosesBy(built.tipPanel, close);
 }
 
 void BuildFakeCashOut(Transform* container, GamePanel* hud) {
@@ -92,6 +94,7 @@ void BuildFakeCashOut(Transform* container, GamePanel* hud) {
     hud->WithdrawalPanel_Fake = fake;
     Title(card, 650, "提现");
     fake->closeBtn = CloseCross("FakeCloseBtn", card, 1500);
+    ClosesBy(panel, fake->closeBtn);
 
     // What this panel is, where it cannot be missed.
     RectTransform* notice = Box("DisplayOnlyNotice", card, kCentre, {0, 545}, {780, 76});

@@ -58,7 +58,8 @@ engine::Routine AudioManager::Fade(FadeType type) {
     const float startVolume = in ? 0.f : musicAudioSource->volume();
     const float endVolume = in ? musicAudioSource->volume() : 0.f;
     float progress = 0;
-    while (progress < 1 && musicAudioSource->isPlaying()) {
+    // A paused song keeps its fade where it stood.
+    while (progress < 1 && (musicAudioSource->isPlaying() || _paused)) {
         progress = engine::Mathf::Clamp01((musicAudioSource->time() - from) / fadeDuration);
         musicAudioSource->SetVolume(startVolume + (endVolume - startVolume) * progress);
         co_await engine::NextFrame{};
@@ -78,8 +79,18 @@ engine::Routine AudioManager::WatchSongEnd() {
     }
 }
 
+void AudioManager::SetPaused(bool paused) {
+    if (_paused == paused) return;
+    _paused = paused;
+    for (engine::AudioSource* source : {musicAudioSource, fxAudioSource}) {
+        if (!source) continue;
+        if (paused) source->Pause();
+        else source->UnPause();
+    }
+}
+
 void AudioManager::PlayFxSound(AudioFxTypes fxType) {
-    if (EffectsSilenced()) return;
+    if (EffectsSilenced() || _paused) return;
     const Sound* sound = audioData ? audioData->GetFxSound(fxType) : nullptr;
     if (!sound || !fxAudioSource) return;
     fxAudioSource->SetClip(sound->clip);

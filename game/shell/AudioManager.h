@@ -37,11 +37,18 @@ public:
     void Awake() override;
     void Start() override;
 
+    // Effects asked for while paused are not played.
     void PlayFxSound(AudioFxTypes fxType);
+    // The game's pause: the music and the effect in progress stop where they are and go on from
+    // there when it is lifted.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return _paused; }
     void SetVolume(const std::string& volumeParameter, float value);
 
 private:
     void PlayNextSong();
     engine::Routine Fade(FadeType type);
     engine::Routine WatchSongEnd();
+
+    bool _paused = false;
 };

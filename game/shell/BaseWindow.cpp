@@ -56,7 +56,8 @@ void BaseWindow::Transition(bool show) {
     if (!isAnimate || !windowContent) return;
     windowContent->SetLocalScale({0, 0, 0});
     _scale = engine::Tweens::DOScale(windowContent, {1, 1, 1}, animationDuration)
-                 .SetEase(show ? animationCurve : _reversedCurve);
+                 .SetEase(show ? animationCurve : _reversedCurve)
+                 .SetUpdate(true);
     if (!show) _scale.OnComplete([this] { Deactivate(); });
 }
 
@@ -65,7 +66,7 @@ engine::Routine BaseWindow::Fade(bool show) {
     panel->alpha = from;
     float elapsed = 0;
     while (elapsed <= fadeTimer) {
-        elapsed += engine::Time::deltaTime();
+        elapsed += engine::Time::unscaledDeltaTime();
         const float t = fadeTimer > 0 ? std::clamp(elapsed / fadeTimer, 0.f, 1.f) : 1.f;
         panel->alpha = from + (to - from) * t;
         co_await engine::NextFrame{};

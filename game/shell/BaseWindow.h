@@ -4,7 +4,8 @@
 // showing activates it and fades its group in over fadeTimer (and, with isAnimate, scales its
 // content in along animationCurve); hiding fades it out (the content shrinks along the same curve
 // played backwards) and deactivates it at the end. A window with isCanHideWindow off stays up:
-// no close button, no back key, and the manager's HideWindow leaves it shown.
+// no close button, no back key, and the manager's HideWindow leaves it shown. The transitions run
+// on unscaled time: a window comes and goes while the game is paused.
 #include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/tween/AnimationCurve.h"

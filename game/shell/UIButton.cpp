@@ -33,6 +33,7 @@ void UIButton::PlayButtonPressAnimation() {
     const engine::Vec3 size = _transform->localScale();
     _press = engine::Tweens::DOScale(_transform, size + size * animationScalePercent, animationDuration)
                  .SetEase(animationCurve)
+                 .SetUpdate(true)
                  .OnComplete([this] {
                      if (_button) _button->SetEnabled(true);
                      onClickAnimationComplete.Invoke();

@@ -3,7 +3,8 @@
 // real action (onClickAnimationComplete). While the animation runs the button is switched off, so
 // a second press cannot start a second action. The curve decides whether the button grows and
 // stays or swells and comes back: its value 0 is the button's size when pressed, 1 that size
-// grown by animationScalePercent.
+// grown by animationScalePercent. The animation runs on unscaled time, so a button answers while
+// the game is paused (the pause window's resume).
 #include <functional>
 
 #include "engine/core/Event.h"

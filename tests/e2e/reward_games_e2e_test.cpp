@@ -124,9 +124,11 @@ TEST(RewardGamesE2E, TheRainsIntroCountDownEnvelopesPayAndCoolDownThenTheNextRai
     std::vector<std::string> steps{ClickAt(1.5, "HbBtn")};
     const std::vector<std::pair<double, const char*>> marks{
         {2.5, "intro"}, {4, "three"}, {5, "two"}, {6, "one"}, {7, "go"}, {12, "raining"}, {18, "after"},
-        {20.5, "closed"}, {21.3, "counting"}, {25.9, "end"}};
+        {25.5, "closed"}, {26.5, "counting"}, {30.9, "end"}};
     for (const auto& [at, name] : marks) steps.push_back(DumpAt(at, dir, name));
-    PellixRun run = Play(dir, steps, 26, "2024-03-05T10:00:00");
+    // The credited panel's card advert comes half a second after it; the player closes it.
+    steps.insert(steps.end() - 2, ClickAt(25.6, "HostCardAdOverlay/Close"));
+    PellixRun run = Play(dir, steps, 31, "2024-03-05T10:00:00");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const auto rain = [&dir](const char* name) { return Read(dir, name).Get("rewardGames").Get("rain"); };
@@ -147,8 +149,9 @@ TEST(RewardGamesE2E, TheRainsIntroCountDownEnvelopesPayAndCoolDownThenTheNextRai
     EXPECT_EQ(Requests(closed, "startHBVideo"), 0);
     EXPECT_EQ(Requests(closed, "customerEvent", "hongbaoyu"), 1);
     EXPECT_EQ(closed.Get("prefs").GetInt("ClickCount"), 1);
-    // The host pays it after its own red-envelope video (5 s), and the credit opens the credited panel.
-    EXPECT_FALSE(HasPanel(closed, "ObtainTipsPanel"));
+    // The host pays it after its own red-envelope video (5 s, the game paused under it), and the
+    // credit opens the credited panel once the rain has gone.
+    EXPECT_TRUE(HasPanel(closed, "ObtainTipsPanel")) << closed.Get("panels").Dump();
     EXPECT_TRUE(HasPanel(Read(dir, "end"), "ObtainTipsPanel"));
     const Json counting = Read(dir, "counting");
     EXPECT_TRUE(counting.Get("rewardGames").Get("rain").GetBool("coolingDown"));
@@ -171,7 +174,7 @@ TEST(RewardGamesE2E, TheRainsIntroCountDownEnvelopesPayAndCoolDownThenTheNextRai
     engine::Prefs::Open(dir);
     engine::Prefs::SetInt("GameTime", 1);
     engine::Prefs::Close();
-    run = Play(dir, {ClickAt(3, "HbBtn"), DumpAt(23, dir, "second")}, 23.1, "2024-03-05T11:00:00");
+    run = Play(dir, {ClickAt(3, "HbBtn"), DumpAt(28, dir, "second")}, 28.1, "2024-03-05T11:00:00");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Json second = Read(dir, "second");
     EXPECT_EQ(Requests(second, "isHbAvailable"), 1);
@@ -238,26 +241,28 @@ TEST(RewardGamesE2E, TheQKeyDrawsTheTapRacesHeats) {
     EXPECT_EQ(lines, 3u) << run.output;
 }
 
-// A host that pays at once (a short red-envelope video) opens the credited panel while the rain
-// is still closing: the panel lies above the rain's dim layer and its button takes the tap then
-// (an unreachable button would stop the run with exit code 3).
-TEST(RewardGamesE2E, TheCreditedPanelAtTheRainsEndIsAboveTheRainAndTakesTheTapAtOnce) {
+// A host that pays at once (a short red-envelope video) pays while the rain is still closing: the
+// credited panel waits for the rain to go, then its button takes the tap at once (an unreachable
+// button would stop the run with exit code 3).
+TEST(RewardGamesE2E, TheCreditedPanelAtTheRainsEndWaitsForTheRainToGoAndTakesTheTapAtOnce) {
     const std::string dir = E2E::TempDir("rain_credit");
     E2E::WriteFile(dir + "/settings.json", R"({"host":"sim","videoSeconds":0.2})");
-    // Pressed at 1.5 s, the rain pays at 18.3 s; the host's video ends 0.2 s later; the rain
-    // panel goes 1.5 s after it paid.
-    E2E::WriteFile(dir + "/script.json", "[" + ClickAt(1.5, "HbBtn") + "," + DumpAt(18.8, dir, "credited") + "," +
-                                             ClickAt(18.9, "ObtainCloseBtn") + "," + DumpAt(19.0, dir, "taken") + "]");
+    // Pressed at 1.5 s, the rain pays at 18.3 s; the host's video (the game paused under it) ends
+    // 0.2 s later; the rain panel goes 1.5 s of play after it paid.
+    E2E::WriteFile(dir + "/script.json", "[" + ClickAt(1.5, "HbBtn") + "," + DumpAt(19.5, dir, "paid") + "," +
+                                             DumpAt(20.2, dir, "credited") + "," + ClickAt(20.3, "ObtainCloseBtn") +
+                                             "," + DumpAt(20.4, dir, "taken") + "]");
     const PellixRun run = E2E::Run({"--headless", "--scene", "Game", "--host", "sim", "--seed", "11", "--settings",
                                     dir + "/settings.json", "--now", "2024-03-05T10:00:00", "--data-dir", dir,
-                                    "--script", dir + "/script.json", "--run", "19.1"});
+                                    "--script", dir + "/script.json", "--run", "20.5"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Json paid = Read(dir, "paid");
+    EXPECT_TRUE(paid.Get("rewardGames").Get("rain").GetBool("shown")) << "the rain is still closing";
+    EXPECT_FALSE(HasPanel(paid, "ObtainTipsPanel")) << "the credit waits its turn";
     const Json credited = Read(dir, "credited");
-    EXPECT_TRUE(credited.Get("rewardGames").Get("rain").GetBool("shown")) << "the rain is still closing";
+    EXPECT_FALSE(credited.Get("rewardGames").Get("rain").GetBool("shown", true));
     EXPECT_TRUE(HasPanel(credited, "ObtainTipsPanel")) << credited.Get("panels").Dump();
-    const Json taken = Read(dir, "taken");
-    EXPECT_FALSE(HasPanel(taken, "ObtainTipsPanel")) << "closed by the tap";
-    EXPECT_TRUE(taken.Get("rewardGames").Get("rain").GetBool("shown"));
+    EXPECT_FALSE(HasPanel(Read(dir, "taken"), "ObtainTipsPanel")) << "closed by the tap";
 }
 
 // Under the simulated host its video over the wheel reports its closing (onLevelClose) like every

@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ApplicationFocus.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -41,20 +42,26 @@ protected:
     }
 };
 
+// A screen in front of the game takes its focus, as a phone's host activity would; the native
+// strip inside the game's panel does not.
 TEST_F(HostScreensTest, EachScreenComesAndGoesWithItsRequest) {
     struct Case {
         const char* overlay;
         const char* show;
         std::optional<std::string> arg;
         std::function<void()> close;
+        bool takesFocus;
     };
     const Case cases[] = {
-        {"HostVideoOverlay", "showVideo", "Panel", [] { ASSERT_TRUE(UiAutomation::Click("HostVideoOverlay/Close")); }},
+        {"HostVideoOverlay", "showVideo", "Panel", [] { ASSERT_TRUE(UiAutomation::Click("HostVideoOverlay/Close")); },
+         true},
         {"HostCardAdOverlay", "showCardAd", std::nullopt,
-         [] { ASSERT_TRUE(UiAutomation::Click("HostCardAdOverlay/Close")); }},
-        {"HostNativeAdOverlay", "showHbNativeAd", "40", [this] { Request("closeHbNativeAd"); }},
+         [] { ASSERT_TRUE(UiAutomation::Click("HostCardAdOverlay/Close")); }, true},
+        {"HostNativeAdOverlay", "showHbNativeAd", "40", [this] { Request("closeHbNativeAd"); }, false},
         {"HostQuitConfirm", "onBackPressed", std::nullopt,
-         [] { ASSERT_TRUE(UiAutomation::Click("HostQuitConfirm/Stay")); }},
+         [] { ASSERT_TRUE(UiAutomation::Click("HostQuitConfirm/Stay")); }, true},
+        {"HostTaskScreen", "startBigHB", "1,连续登陆3天(1/3),1,3",
+         [] { ASSERT_TRUE(UiAutomation::Click("HostTaskScreen/Close")); }, true},
     };
     Request("initVideo", "Panel");
     Frame();
@@ -64,8 +71,11 @@ TEST_F(HostScreensTest, EachScreenComesAndGoesWithItsRequest) {
         Request(c.show, c.arg);
         EXPECT_TRUE(Shown(c.overlay));
         Frame();
+        EXPECT_EQ(engine::ApplicationFocus::isFocused(), !c.takesFocus);
         c.close();
         EXPECT_FALSE(Shown(c.overlay));
+        Frame();
+        EXPECT_TRUE(engine::ApplicationFocus::isFocused());
     }
     EXPECT_FALSE(engine::Application::QuitRequested());
     Frame();
@@ -87,6 +97,9 @@ TEST_F(HostScreensTest, TheVideoCountsDownItsSecondsLeft) {
     Advance(3);
     EXPECT_EQ(countdown(), "1 秒");
     EXPECT_NEAR(fill("HostVideoOverlay/Ring"), 0.1f, 0.01f);
+    EXPECT_FALSE(engine::ApplicationFocus::isFocused());
+    Advance(1);
+    EXPECT_TRUE(engine::ApplicationFocus::isFocused()) << "watched to its end, the game has the focus back";
 }
 
 // A test double says what it is: every advert screen carries its "simulated" label in view.

@@ -94,6 +94,47 @@ TEST_F(PlayTest, ADropFallsIntoTheBoxAndTheNextBallFollowsOneSecondLater) {
     EXPECT_FALSE(hud()->defeatPanel->activeSelf()) << "a ball falling past the line ends nothing";
 }
 
+// A brisk player presses before the next ball is there. Held, the press takes the ball as it
+// comes: the ball is put under the finger, follows it, and the release drops it there. Let go
+// before the ball comes, the press drops nothing.
+TEST_F(PlayTest, AnEarlyPressTakesTheNextBallAsItComesAndALiftedOneDropsNothing) {
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held until the ball comes" : "lifted before it comes");
+        StartGame();
+        advance(1.1);
+        Ball* first = HeldBall();
+        tap(DropPoint());
+        advance(0.3);
+        const Vec2 at = DropPoint();
+        press(at);
+        advance(0.05);
+        drag({at.x + 200, at.y});  // one world unit to the right
+        advance(0.1);
+        if (!held) release();
+        advance(0.7);
+        Ball* next = HeldBall();
+        ASSERT_NE(next, first) << "the next ball came one second after the drop";
+        EXPECT_EQ(Gravity(next), 0.f) << "it hangs";
+        if (held) {
+            EXPECT_NEAR(next->transform()->position().x, 1.f, 0.05f) << "under the finger";
+            drag({at.x + 300, at.y});
+            advance(0.3);
+            EXPECT_NEAR(next->transform()->position().x, 1.5f, 0.05f) << "it follows the finger";
+            release();
+            advance(0.05);
+            EXPECT_GT(Gravity(next), 0.f) << "the release drops it";
+            EXPECT_NEAR(next->transform()->position().x, 1.5f, 0.05f);
+        } else {
+            advance(0.5);
+            EXPECT_EQ(Gravity(next), 0.f) << "nothing dropped it";
+            EXPECT_NEAR(next->transform()->position().x, 0.f, 1e-3f) << "it waits at the drop point";
+            EXPECT_TRUE(manager()->canPressed);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(PlayTest, TwoEqualBallsMergeScoreTenAndStoreTheProgress) {
     Prefs::SetString("ItemRoot", OneSavedBall(8));
     Prefs::SetInt("NewBall", 8);

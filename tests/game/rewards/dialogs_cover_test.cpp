@@ -32,12 +32,13 @@ TEST_F(DialogsCoverTest, ADialogBlocksTapsOnTheHudBeneathIt) {
         const char* open;   // the HUD button a player opens it with
         const char* cover;  // what lies over the HUD while it is up
         const char* close;
+        bool tapOutsideCloses;  // a tap on its dim closes it as its close button does
     } dialogs[] = {
-        {"RefreshBtn", "GamePanel/Panels/RestartPanel", "RestartCloseBtn"},
-        {"SettingBtn", "SettingCanvas/SettingPanel", "SettingCloseBtn"},
-        {"PrizeBtn", "GamePanel/Panels/PrizePanel", "PrizeCloseBtn"},
-        {"WithdrawalBtn", "GamePanel/CashoutPanels/WithdrawalPanel", "WithdrawalCloseBtn"},
-        {"SuperPanelEntry", "GamePanel/CashoutPanels/SuperPanel", "SuperCloseBtn"},
+        {"RefreshBtn", "GamePanel/Panels/RestartPanel", "RestartCloseBtn", true},
+        {"SettingBtn", "SettingCanvas/SettingPanel", "SettingCloseBtn", false},
+        {"PrizeBtn", "GamePanel/Panels/PrizePanel", "PrizeCloseBtn", false},
+        {"WithdrawalBtn", "GamePanel/CashoutPanels/WithdrawalPanel", "WithdrawalCloseBtn", false},
+        {"SuperPanelEntry", "GamePanel/CashoutPanels/SuperPanel", "SuperCloseBtn", false},
     };
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.open);
@@ -56,7 +57,7 @@ TEST_F(DialogsCoverTest, ADialogBlocksTapsOnTheHudBeneathIt) {
         advance(0.3);
         EXPECT_EQ(HeldBall(), held) << "the held ball stays in hand";
 
-        ASSERT_TRUE(Click(d.close));
+        if (!d.tapOutsideCloses) ASSERT_TRUE(Click(d.close));
         advance(0.6);
         EXPECT_EQ(Problem("PauseButton"), "");
     }

@@ -63,36 +63,39 @@ TEST(ShellE2E, AFreshStartGoesFromTheLogoToTheMenuToTheGameAndBack) {
 // the host's own quit question.
 TEST(ShellE2E, TheBackKeyClosesTheTopWindowThenTheFirstPanelThenGoesToTheHost) {
     const std::string dir = E2E::TempDir("shell_back");
-    // Two 128 balls that merge into the target: the victory panel is up at 5 s, under the pause
-    // window the player opened before.
+    // Two 128 balls that merge into the target: the victory panel is up some 5 s of play after
+    // the start; the pause window the player opens first holds the game meanwhile.
     engine::Prefs::Open(dir);
     engine::Prefs::SetString("ItemRoot", R"({"itemPos":[{"criteria":128,"isHbBall":false,"posx":-0.3,"posy":-3.5,"posz":0},)"
                                          R"({"criteria":128,"isHbBall":false,"posx":0.3,"posy":-3.3,"posz":0}]})");
     engine::Prefs::Close();
     E2E::WriteFile(dir + "/script.json", R"([
         {"at":1.0,"click":"PauseButton"},
-        {"at":5.8,"dump":")" + Dump(dir, "a") + R"("},
-        {"at":5.9,"key":"back"},
-        {"at":6.4,"dump":")" + Dump(dir, "b") + R"("},
-        {"at":6.5,"key":"back"},
-        {"at":7.0,"dump":")" + Dump(dir, "c") + R"("},
-        {"at":7.1,"key":"back"},
-        {"at":7.6,"dump":")" + Dump(dir, "d") + R"("}])");
+        {"at":1.45,"dump":")" + Dump(dir, "a") + R"("},
+        {"at":1.5,"key":"back"},
+        {"at":1.9,"dump":")" + Dump(dir, "b") + R"("},
+        {"at":6.8,"dump":")" + Dump(dir, "c") + R"("},
+        {"at":6.9,"key":"back"},
+        {"at":7.4,"dump":")" + Dump(dir, "d") + R"("},
+        {"at":7.5,"key":"back"},
+        {"at":8.0,"dump":")" + Dump(dir, "e") + R"("}])");
     const PellixRun run = E2E::Run({"--headless", "--scene", "Game", "--host", "sim", "--seed", "7", "--data-dir", dir,
                                     "--script", dir + "/script.json"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const Json a = E2E::ReadDump(Dump(dir, "a"));
     EXPECT_EQ(Names(a.Get("windows")), "[\"PauseWindow(Clone)\"]");
-    EXPECT_EQ(Names(a.Get("panels")), "[\"VictorPanel\"]");
+    EXPECT_EQ(Names(a.Get("panels")), "[]");
     const Json b = E2E::ReadDump(Dump(dir, "b"));
     EXPECT_EQ(Names(b.Get("windows")), "[]");
-    EXPECT_EQ(Names(b.Get("panels")), "[\"VictorPanel\"]");
+    EXPECT_FALSE(HasRequest(b, "onBackPressed")) << "the window took the press";
     const Json c = E2E::ReadDump(Dump(dir, "c"));
-    EXPECT_EQ(Names(c.Get("panels")), "[]");
-    EXPECT_FALSE(HasRequest(c, "onBackPressed"));
+    EXPECT_EQ(Names(c.Get("panels")), "[\"VictorPanel\"]");
     const Json d = E2E::ReadDump(Dump(dir, "d"));
-    EXPECT_TRUE(HasRequest(d, "onBackPressed")) << d.Get("hostRequests").Dump();
+    EXPECT_EQ(Names(d.Get("panels")), "[]");
+    EXPECT_FALSE(HasRequest(d, "onBackPressed"));
+    const Json e = E2E::ReadDump(Dump(dir, "e"));
+    EXPECT_TRUE(HasRequest(e, "onBackPressed")) << e.Get("hostRequests").Dump();
 }
 
 }  // namespace
