@@ -3,8 +3,13 @@
 // - each defeat: how many balls lay in the box, and how far the top of the pile's second-highest
 //   ball was from the over-line (negative: below it), so a defeat with a near-empty box shows;
 // - frames with two result panels open at once (defeat, restart, victory, level-up);
-// - frames on which the score changed while the defeat panel was open.
+// - frames on which the score changed while the defeat panel was open;
+// - on the simulated host (--host sim): defeats that came while the host's video or advert or the
+//   pause window was up, frames with two reward panels open at once (the offer, the credited
+//   panel, the result panels, the red-envelope rain), and reward panels (offer, credited,
+//   level-up) that opened under the host's video or advert; with the videos watched.
 // Usage: play_figures_bench [--seconds S] [--seeds FIRST-LAST] [--policy greedy|random|both]
+//                           [--host none|sim]
 // One line per game, then a total line; nothing is asserted.
 #include <algorithm>
 #include <cmath>
@@ -21,6 +26,8 @@
 #include "game/balls/Ball.h"
 #include "game/gameflow/GameDate.h"
 #include "game/gameflow/GameFieldManager.h"
+#include "game/gameflow/GameManager.h"
+#include "game/gameflow/GamePause.h"
 #include "game/gameflow/ItemSpawner.h"
 #include "game/rewards/GamePanel.h"
 
@@ -39,6 +46,10 @@ struct Figures {
     int scoreChangesInDefeat = 0;  // frames whose score differed from the one at the defeat
     int drops = 0;
     int bestScore = 0;
+    int defeatsUnderCover = 0;     // the defeat came while a host screen or the pause window was up
+    int rewardOverlapFrames = 0;   // two or more reward panels open
+    int opensUnderHostScreen = 0;  // an offer, credited or level-up panel opened under the host's screen
+    int videos = 0;                // host videos shown
 };
 
 Defeat LookAtTheBox() {
@@ -63,14 +74,17 @@ Defeat LookAtTheBox() {
 }
 
 bool Shown(const engine::GameObject* panel) { return panel && panel->activeInHierarchy(); }
+bool Shown(const char* name) { return Shown(engine::GameObject::Find(name)); }
 
-Figures Play(Bot::Policy policy, uint64_t seed, double seconds) {
-    BotGameRun game("pellix-play-figures-" + std::to_string(seed), "none", seed, true);
+Figures Play(Bot::Policy policy, uint64_t seed, double seconds, const std::string& host) {
+    BotGameRun game("pellix-play-figures-" + std::to_string(seed), host, seed, true);
 
     Figures f;
     Bot bot(policy, seed);
-    bool defeatShown = false;
+    bool defeatShown = false, videoShown = false;
     int scoreAtDefeat = 0;
+    bool coveredBefore = false;
+    int rewardsBefore = 0;
     const int frames = static_cast<int>(seconds / kFrame);
     for (int n = 0; n < frames; ++n) {
         game.TickHost();
@@ -84,14 +98,30 @@ Figures Play(Bot::Policy policy, uint64_t seed, double seconds) {
         if (open >= 2) ++f.overlapFrames;
         f.bestScore = std::max(f.bestScore, date->score);
         const bool defeat = Shown(hud->defeatPanel);
+        // What covered the game during the frame that may have brought the defeat.
+        const GamePause* pause = GamePause::Instance();
+        const bool video = Shown("HostVideoOverlay");
+        const bool covered = video || Shown("HostCardAdOverlay") ||
+                             (pause && pause->IsHeld(GamePause::Reason::PauseWindow));
+        f.videos += video && !videoShown;
+        videoShown = video;
+        const GameManager* manager = GameManager::Instance();
+        const int rewards = manager ? Shown(manager->getHbPanel) + Shown(manager->tipPanel) : 0;
+        const int rewardPanels = rewards + open + Shown("RedRainPanel");
+        if (rewardPanels >= 2) ++f.rewardOverlapFrames;
+        const int opening = rewards + Shown(hud->levelUpPanel);
+        if (opening > rewardsBefore && (covered || coveredBefore)) ++f.opensUnderHostScreen;
+        rewardsBefore = opening;
         if (defeat && !defeatShown) {
             f.defeats.push_back(LookAtTheBox());
+            f.defeatsUnderCover += covered || coveredBefore;
             scoreAtDefeat = date->score;
         } else if (defeat && date->score != scoreAtDefeat) {
             ++f.scoreChangesInDefeat;
             scoreAtDefeat = date->score;
         }
         defeatShown = defeat;
+        coveredBefore = covered;
     }
     f.drops = bot.drops();
 
@@ -104,22 +134,34 @@ int main(int argc, char** argv) {
     double seconds = 1200;
     int first = 1, last = 10;
     std::vector<Bot::Policy> policies = {Bot::Policy::Greedy, Bot::Policy::Random};
+    std::string host = "none";
     for (int a = 1; a + 1 < argc; a += 2) {
         if (!std::strcmp(argv[a], "--seconds")) seconds = std::atof(argv[a + 1]);
         else if (!std::strcmp(argv[a], "--seeds")) std::sscanf(argv[a + 1], "%d-%d", &first, &last);
         else if (!std::strcmp(argv[a], "--policy") && std::strcmp(argv[a + 1], "both"))
             policies = {*Bot::ParsePolicy(argv[a + 1])};
+        else if (!std::strcmp(argv[a], "--host")) host = argv[a + 1];
     }
-    int defeats = 0, overlap = 0, scoreChanges = 0, emptyish = 0;
+    int defeats = 0, overlap = 0, scoreChanges = 0, emptyish = 0, underCover = 0, rewardOverlap = 0, opensUnder = 0,
+        videos = 0;
     for (Bot::Policy policy : policies) {
         for (int seed = first; seed <= last; ++seed) {
-            const Figures f = Play(policy, static_cast<uint64_t>(seed), seconds);
+            const Figures f = Play(policy, static_cast<uint64_t>(seed), seconds, host);
             std::printf("%-6s seed %2d: drops %4d, best score %5d, defeats %d [", policy == Bot::Policy::Greedy ? "greedy" : "random",
                         seed, f.drops, f.bestScore, static_cast<int>(f.defeats.size()));
             for (size_t i = 0; i < f.defeats.size(); ++i)
                 std::printf("%s%d balls, 2nd top %+.2f", i ? "; " : "", f.defeats[i].balls, f.defeats[i].secondTopToLine);
-            std::printf("], two panels open %d frames, score changed in defeat %d frames\n", f.overlapFrames,
+            std::printf("], two panels open %d frames, score changed in defeat %d frames", f.overlapFrames,
                         f.scoreChangesInDefeat);
+            if (host != "none")
+                std::printf(", videos %d, defeats under a host screen or the pause window %d, two reward panels open %d "
+                            "frames, reward panels opened under a host screen %d",
+                            f.videos, f.defeatsUnderCover, f.rewardOverlapFrames, f.opensUnderHostScreen);
+            std::printf("\n");
+            underCover += f.defeatsUnderCover;
+            rewardOverlap += f.rewardOverlapFrames;
+            opensUnder += f.opensUnderHostScreen;
+            videos += f.videos;
             defeats += static_cast<int>(f.defeats.size());
             for (const Defeat& d : f.defeats)
                 if (!(d.secondTopToLine > -1.0f)) ++emptyish;
@@ -130,5 +172,9 @@ int main(int argc, char** argv) {
     std::printf("TOTAL defeats %d, of them with the second-highest ball more than 1 unit below the line %d; "
                 "two panels open %d frames; score changed in defeat %d frames\n",
                 defeats, emptyish, overlap, scoreChanges);
+    if (host != "none")
+        std::printf("TOTAL videos %d; defeats under a host screen or the pause window %d; two reward panels open %d "
+                    "frames; reward panels opened under a host screen %d\n",
+                    videos, underCover, rewardOverlap, opensUnder);
     return 0;
 }
