@@ -4,10 +4,10 @@
 //   ball was from the over-line (negative: below it), so a defeat with a near-empty box shows;
 // - frames with two result panels open at once (defeat, restart, victory, level-up);
 // - frames on which the score changed while the defeat panel was open;
-// - on the simulated host (--host sim): defeats that came while the host's video or advert or the
-//   pause window was up, frames with two reward panels open at once (the offer, the credited
-//   panel, the result panels, the red-envelope rain), and reward panels (offer, credited,
-//   level-up) that opened under the host's video or advert; with the videos watched.
+// - on the simulated host (--host sim): frames on which game time moved, and defeats that came,
+//   while the host's video or advert or the pause window was up; frames with two reward panels
+//   open at once (the offer, the credited panel, the result panels, the red-envelope rain); and
+//   reward panels (offer, credited, level-up) that opened under the host's video or advert.
 // Usage: play_figures_bench [--seconds S] [--seeds FIRST-LAST] [--policy greedy|random|both]
 //                           [--host none|sim]
 // One line per game, then a total line; nothing is asserted.
@@ -23,6 +23,7 @@
 #include "support/BotGameRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "game/balls/Ball.h"
 #include "game/gameflow/GameDate.h"
 #include "game/gameflow/GameFieldManager.h"
@@ -50,6 +51,7 @@ struct Figures {
     int rewardOverlapFrames = 0;   // two or more reward panels open
     int opensUnderHostScreen = 0;  // an offer, credited or level-up panel opened under the host's screen
     int videos = 0;                // host videos shown
+    int clockUnderCover = 0;       // frames on which game time moved under a host screen or the pause window
 };
 
 Defeat LookAtTheBox() {
@@ -84,6 +86,7 @@ Figures Play(Bot::Policy policy, uint64_t seed, double seconds, const std::strin
     bool defeatShown = false, videoShown = false;
     int scoreAtDefeat = 0;
     bool coveredBefore = false;
+    double clockBefore = 0;
     int rewardsBefore = 0;
     const int frames = static_cast<int>(seconds / kFrame);
     for (int n = 0; n < frames; ++n) {
@@ -109,6 +112,9 @@ Figures Play(Bot::Policy policy, uint64_t seed, double seconds, const std::strin
         const int rewards = manager ? Shown(manager->getHbPanel) + Shown(manager->tipPanel) : 0;
         const int rewardPanels = rewards + open + Shown("RedRainPanel");
         if (rewardPanels >= 2) ++f.rewardOverlapFrames;
+        const double clock = engine::Time::timeAsDouble();
+        if (covered && coveredBefore && clock != clockBefore) ++f.clockUnderCover;
+        clockBefore = clock;
         const int opening = rewards + Shown(hud->levelUpPanel);
         if (opening > rewardsBefore && (covered || coveredBefore)) ++f.opensUnderHostScreen;
         rewardsBefore = opening;
@@ -143,7 +149,7 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[a], "--host")) host = argv[a + 1];
     }
     int defeats = 0, overlap = 0, scoreChanges = 0, emptyish = 0, underCover = 0, rewardOverlap = 0, opensUnder = 0,
-        videos = 0;
+        videos = 0, clockUnder = 0;
     for (Bot::Policy policy : policies) {
         for (int seed = first; seed <= last; ++seed) {
             const Figures f = Play(policy, static_cast<uint64_t>(seed), seconds, host);
@@ -154,14 +160,16 @@ int main(int argc, char** argv) {
             std::printf("], two panels open %d frames, score changed in defeat %d frames", f.overlapFrames,
                         f.scoreChangesInDefeat);
             if (host != "none")
-                std::printf(", videos %d, defeats under a host screen or the pause window %d, two reward panels open %d "
-                            "frames, reward panels opened under a host screen %d",
-                            f.videos, f.defeatsUnderCover, f.rewardOverlapFrames, f.opensUnderHostScreen);
+                std::printf(", videos %d, game time moved under a host screen or the pause window %d frames, defeats "
+                            "under them %d, two reward panels open %d frames, reward panels opened under a host screen %d",
+                            f.videos, f.clockUnderCover, f.defeatsUnderCover, f.rewardOverlapFrames,
+                            f.opensUnderHostScreen);
             std::printf("\n");
             underCover += f.defeatsUnderCover;
             rewardOverlap += f.rewardOverlapFrames;
             opensUnder += f.opensUnderHostScreen;
             videos += f.videos;
+            clockUnder += f.clockUnderCover;
             defeats += static_cast<int>(f.defeats.size());
             for (const Defeat& d : f.defeats)
                 if (!(d.secondTopToLine > -1.0f)) ++emptyish;
@@ -173,8 +181,8 @@ int main(int argc, char** argv) {
                 "two panels open %d frames; score changed in defeat %d frames\n",
                 defeats, emptyish, overlap, scoreChanges);
     if (host != "none")
-        std::printf("TOTAL videos %d; defeats under a host screen or the pause window %d; two reward panels open %d "
-                    "frames; reward panels opened under a host screen %d\n",
-                    videos, underCover, rewardOverlap, opensUnder);
+        std::printf("TOTAL videos %d; game time moved under a host screen or the pause window %d frames; defeats "
+                    "under them %d; two reward panels open %d frames; reward panels opened under a host screen %d\n",
+                    videos, clockUnder, underCover, rewardOverlap, opensUnder);
     return 0;
 }
