@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -56,7 +57,7 @@ engine::Vec2 ScreenPoint(engine::Vec3 world) {
 
 }  // namespace
 
-Bot::Bot(Policy policy, uint64_t seed) : _policy(policy), _random(seed) {}
+Bot::Bot(Policy policy, uint64_t seed, const BotModel& model) : _policy(policy), _random(seed), _model(model) {}
 
 std::optional<Bot::Policy> Bot::ParsePolicy(std::string_view name) {
     if (name == "random") return Policy::Random;
@@ -84,6 +85,11 @@ void Bot::Tick() {
         if (answer == BotAnswers::Outcome::Pressed) _panelCooldown = kPanelCooldownFrames;
         return;
     }
+    if (_phase == Phase::Waiting) {
+        Visit(BotAnswers::Visit::Wheel, _model.wheelPerMinute, _wheelDue);
+        Visit(BotAnswers::Visit::CashOut, _model.cashOutPerMinute, _cashOutDue);
+        if (_panelCooldown > 0) return;
+    }
     Ball* held = spawner->newBall ? spawner->newBall->GetComponent<Ball>() : nullptr;
     switch (_phase) {
         case Phase::Waiting:
@@ -94,6 +100,17 @@ void Bot::Tick() {
         case Phase::Pressed:
         case Phase::Dragging: Steer(held); break;
     }
+}
+
+void Bot::Visit(BotAnswers::Visit visit, double perMinute, double& due) {
+    if (perMinute <= 0) return;
+    const double now = engine::Time::timeAsDouble();
+    auto next = [&] { return now + std::exponential_distribution<double>(perMinute / 60)(_random); };
+    if (due < 0) due = next();
+    if (now < due) return;
+    // A visit that cannot start now (its button covered or not there) waits for the next one.
+    if (_answers.Start(visit)) _panelCooldown = kPanelCooldownFrames;
+    due = next();
 }
 
 void Bot::StartDrop(Ball* held) {

@@ -6,6 +6,8 @@
 // as BotAnswers says, and play resumes. It draws from its own generator, so the game's draws stay
 // the game's, and the same seed with the same frames gives the same game.
 //
+// Its answers to offers and its own visits to the reward screens follow its BotModel.
+//
 // Policies:
 // - Random: any column the drag can reach.
 // - Greedy: straight above a resting ball of the held number that nothing covers from above,
@@ -24,7 +26,7 @@ class Bot {
 public:
     enum class Policy { Random, Greedy };
 
-    Bot(Policy policy, uint64_t seed);
+    Bot(Policy policy, uint64_t seed, const BotModel& model = {});
 
     // "random" or "greedy".
     static std::optional<Policy> ParsePolicy(std::string_view name);
@@ -43,6 +45,8 @@ private:
     void Steer(Ball* held);
     float ChooseColumn(const Ball* held);
     float GreedyColumn(const Ball* held, float low, float high);
+    // The next visit of each kind in game seconds, drawn as a steady rate; none at a rate of 0.
+    void Visit(BotAnswers::Visit visit, double perMinute, double& due);
 
     Policy _policy;
     std::mt19937_64 _random;
@@ -52,5 +56,7 @@ private:
     int _framesInPhase = 0;
     int _panelCooldown = 0;
     int _drops = 0;
-    BotAnswers _answers{_random};
+    BotModel _model;
+    double _wheelDue = -1, _cashOutDue = -1;
+    BotAnswers _answers{_random, _model};
 };

@@ -58,13 +58,32 @@ bool BotAnswers::Tap(engine::Selectable* widget) {
     return true;
 }
 
-bool BotAnswers::Coin() { return std::bernoulli_distribution(0.5)(_random); }
+bool BotAnswers::Chance(double p) {
+    if (p <= 0) return false;
+    if (p >= 1) return true;
+    return std::bernoulli_distribution(p)(_random);
+}
+
+bool BotAnswers::Start(Visit visit) {
+    GamePanel* hud = GamePanel::instance.Get();
+    engine::Selectable* button = nullptr;
+    if (visit == Visit::CashOut) button = hud ? hud->withdrawalBtn : nullptr;
+    else if (engine::GameObject* prize = engine::GameObject::Find("PrizeBtn")) button = prize->GetComponent<engine::Selectable>();
+    if (!Tap(button)) return false;
+    _visiting = true;
+    return true;
+}
 
 // The host's screens lie over everything of the game's.
 BotAnswers::Outcome BotAnswers::Host() {
     if (engine::GameObject* quit = engine::GameObject::Find("HostQuitConfirm"))
         return Tap(Widget(quit, "Stay")) ? Outcome::Pressed : Outcome::Waiting;
-    if (engine::GameObject::Find("HostVideoOverlay")) return Outcome::Waiting;  // it plays to its end
+    if (engine::GameObject* video = engine::GameObject::Find("HostVideoOverlay")) {
+        if (!_videoSeen) _videoSeen = true, _videoWatched = Chance(_model.watchVideo);
+        if (_videoWatched) return Outcome::Waiting;  // it plays to its end
+        return Tap(Widget(video, "Close")) ? Outcome::Pressed : Outcome::Waiting;
+    }
+    _videoSeen = false;
     if (engine::GameObject* card = engine::GameObject::Find("HostCardAdOverlay"))
         return Tap(Widget(card, "Close")) ? Outcome::Pressed : Outcome::Waiting;
     if (engine::GameObject* tasks = engine::GameObject::Find("HostTaskScreen"))
@@ -92,7 +111,7 @@ BotAnswers::Outcome BotAnswers::Panels() {
         open = true;
         engine::Selectable* close = Widget(offer, "HbCloserBtn");
         if (Shown(close ? close->gameObject() : nullptr)) {
-            if (!_offer.seen) _offer = {true, Coin()};
+            if (!_offer.seen) _offer = {true, Chance(_model.takeOffer)};
             if (Tap(_offer.take ? Widget(offer, "HbOpenBtn") : close)) return Outcome::Pressed;
         }
     } else {
@@ -104,6 +123,13 @@ BotAnswers::Outcome BotAnswers::Panels() {
     for (engine::GameObject* panel : engine::GameObject::FindGameObjectsWithTag("Panel")) {
         if (panel == manager->getHbPanel) continue;
         open = true;
+        // A visit's one action: a spin of the wheel, a press of 提现.
+        if (_visiting)
+            for (const char* name : {"StartBtn", "TiXianBtn", "WithdrawalTiXianBtn"})
+                if (Tap(Widget(panel, name))) {
+                    _visiting = false;
+                    return Outcome::Pressed;
+                }
         for (const char* name : {"DefeatRestartBtn", "VictorContinueBtn", "LevelUpContinueBtn", "RestartCloseBtn",
                                  "ObtainCloseBtn"})
             if (Tap(Widget(panel, name))) return Outcome::Pressed;
@@ -114,6 +140,7 @@ BotAnswers::Outcome BotAnswers::Panels() {
         open = true;
         if (Looked() && Tap(Widget(manager->settingPanel, "SettingCloseBtn"))) return Outcome::Pressed;
     }
+    if (!open) _visiting = false;  // the visit ended without its action (nothing to press)
     return open ? Outcome::Waiting : Outcome::Clear;
 }
 
@@ -124,13 +151,15 @@ BotAnswers::Outcome BotAnswers::Envelopes() {
     const struct {
         engine::Button* button;
         Choice& choice;
-    } envelopes[] = {{hud->HongbaoBall, _bubble}, {hud->HBCallBackBall, _compensation}};
+        double take;
+    } envelopes[] = {{hud->HongbaoBall, _bubble, _model.takeBubble},
+                     {hud->HBCallBackBall, _compensation, _model.takeCompensation}};
     for (const auto& e : envelopes) {
         if (!e.button || !Shown(e.button->gameObject())) {
             e.choice.seen = false;
             continue;
         }
-        if (!e.choice.seen) e.choice = {true, Coin()};
+        if (!e.choice.seen) e.choice = {true, Chance(e.take)};
         if (e.choice.take && Tap(e.button)) {
             e.choice.take = false;
             return Outcome::Pressed;

@@ -7,11 +7,18 @@
 
 namespace nativehost {
 
+// The highest amount of an envelope: a share (1 / `part`) of what is left, capped.
+struct CreditRules {
+    int64_t part = 20, highestFen = 300;         // an ordinary envelope
+    int64_t bigPart = 8, bigHighestFen = 1000;  // a big one
+};
+
 class CreditPolicy {
 public:
     static constexpr int64_t kThresholdFen = 10000;
+    using Rules = CreditRules;
 
-    explicit CreditPolicy(uint64_t seed) : _rng(seed) {}
+    explicit CreditPolicy(uint64_t seed, Rules rules = {}) : _rng(seed), _rules(rules) {}
 
     // The next amount for a balance of `balanceFen`: at least 1 fen and at most what is left below
     // the threshold; 0 once the threshold is reached. A big envelope ("startBigHB") draws from a
@@ -20,6 +27,7 @@ public:
 
 private:
     std::mt19937_64 _rng;
+    Rules _rules;
 };
 
 }  // namespace nativehost

@@ -1,5 +1,6 @@
 #include "nativehost/DesktopHost.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <random>
@@ -47,7 +48,8 @@ DesktopHost::DesktopHost(Options options)
     : _options(std::move(options)),
       _wallet(_options.dataDirectory),
       _analytics(_options.dataDirectory),
-      _policy(SeedOf(_options.seed)),
+      _policy(SeedOf(_options.seed), _options.credit),
+      _fillDraws(SeedOf(_options.seed) ^ 0x5bd1e9955bd1e995ull),
       _signIns(_options.dataDirectory) {
     std::mt19937_64 idDraw(SeedOf(_options.seed) ^ 0x9e3779b97f4a7c15ull);
     const auto firstRunUid = std::uniform_int_distribution<int>(10000000, 99999999)(idDraw);
@@ -93,7 +95,7 @@ void DesktopHost::AddRequests() {
     _requests["startBigHB"] = none([this](const std::string& text) { ShowTaskScreen(text); });
     // Rewarded video.
     _requests["initVideo"] = none([this](const std::string& object) {
-        _videoLoaded = true;
+        _videoLoaded = VideoFills();
         if (object == _options.cashOutPanel) PushTaskRecord(object);
     });
     _requests["isCarpPlayable"] = [this](const std::string&) {
@@ -158,6 +160,11 @@ bool DesktopHost::CanPay(std::string& why) {
     else
         return true;
     return false;
+}
+
+bool DesktopHost::VideoFills() {
+    if (_options.videoFillRate >= 1) return true;
+    return std::bernoulli_distribution(std::max(0.0, _options.videoFillRate))(_fillDraws);
 }
 
 bool DesktopHost::Pay(const std::string& source, bool video, bool big) {
@@ -256,12 +263,14 @@ void DesktopHost::StartRedEnvelopeVideo(const std::string& request) {
     std::string why;
     if (!CanPay(why)) return engine::LogWarning("DesktopHost: ", request, " not paid: ", why);
     if (_video) return engine::LogWarning("DesktopHost: ", request, " while a video plays, not paid");
+    if (!VideoFills()) return engine::LogInfo("DesktopHost: ", request, " found no video to show, not paid");
     _video = Viewing{{}, request, _options.videoSeconds};
 }
 
 void DesktopHost::EndVideo(bool watched) {
     const Viewing viewing = *_video;
     _video.reset();
+    if (watched) ++_videosWatched;
     if (!viewing.object.empty()) Send(viewing.object, "VideoCallback", watched ? kSuss : "closed");
     else if (watched && viewing.pays == "startBigHB") PaySuperRedEnvelope();
     else if (watched) Pay(viewing.pays, true, false);

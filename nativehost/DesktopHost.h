@@ -43,6 +43,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,11 @@ public:
     struct Options {
         std::string dataDirectory;  // host_wallet.db and host_analytics.db; empty: memory only
         float videoSeconds = 5;     // length of a rewarded video
+        // The share of the videos asked for that the advertising network has to show: a preload
+        // ("initVideo") or a red-envelope video that draws none is not there to play.
+        double videoFillRate = 1;
         int dailyRedEnvelopeCap = 30;
+        CreditPolicy::Rules credit;
         std::optional<uint64_t> seed;  // amounts and the first-run id; a random one when absent
         // The object name of the game's cash-out panel, which the task records are pushed to.
         std::string cashOutPanel = "WithdrawalPanel";
@@ -104,6 +109,9 @@ public:
     void ReceiveSuperRedEnvelope();
     void CloseTaskScreen();
 
+    // Videos played to their end since the host was made.
+    int VideosWatched() const { return _videosWatched; }
+
     Wallet& wallet() { return _wallet; }
     AnalyticsLog& analytics() { return _analytics; }
     SignInTasks& signIns() { return _signIns; }
@@ -120,6 +128,7 @@ private:
     void Listen(std::string& listener, const std::string& method, const std::string& object);
     void Send(const std::string& object, const std::string& method, const std::string& text);
     bool CanPay(std::string& why);
+    bool VideoFills();
     bool Pay(const std::string& source, bool video, bool big);
     void SignIn(const std::string& object);
     void CashOut(const std::string& object);
@@ -137,6 +146,8 @@ private:
     Wallet _wallet;
     AnalyticsLog _analytics;
     CreditPolicy _policy;
+    std::mt19937_64 _fillDraws;
+    int _videosWatched = 0;
     SignInTasks _signIns;
     std::string _uid;
     std::map<std::string, Handler> _requests;

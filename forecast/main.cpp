@@ -1,0 +1,3 @@
+#include "forecast/ForecastCommand.h"
+
+int main(int argc, char** argv) { return RunForecast(argc, argv); }
