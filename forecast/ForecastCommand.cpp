@@ -224,6 +224,12 @@ int WriteOutputs(const std::string& dir, const Json& forecast, const std::option
         return 1;
     }
     std::fputs(Table(forecast).c_str(), stdout);
+    if (run)
+        std::printf("\nrun: %d sessions in %.1f s on %d jobs, ×%.0f real time per core, peak memory per player %.1f MB "
+                    "(median; at most %.1f MB)\n",
+                    (*run)["sessions"].get<int>(), (*run)["wallSeconds"].get<double>(), (*run)["jobs"].get<int>(),
+                    (*run)["realTimePerCore"].get<double>(), (*run)["peakMegabytesPerPlayer"]["median"].get<double>(),
+                    (*run)["peakMegabytesPerPlayer"]["max"].get<double>());
     std::printf("\nwritten: %s, %s%s\n", (out / "forecast.json").c_str(), (out / "report.html").c_str(),
                 run ? (", " + (out / "run.json").string()).c_str() : "");
     return 0;
