@@ -10,7 +10,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "app/FileCheck.h"
@@ -20,6 +19,7 @@
 #include "forecast/ForecastFile.h"
 #include "forecast/PlayerPool.h"
 #include "forecast/Report.h"
+#include "forecast/TextFiles.h"
 #include "game/foundation/AppSettings.h"
 #include "game/host/ConfigData.h"
 
@@ -73,10 +73,8 @@ std::string ReadText(const std::string& path, const std::string& what) {
     const std::string problem = FileCheck::ForReading(path);
     if (!problem.empty()) throw BadInput{path + ": " + what + " " + problem};
     std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     if (!in) throw BadInput{path + ": " + what + " cannot be read"};
-    return text.str();
+    return ReadWhole(path);
 }
 
 template <typename T>
@@ -200,12 +198,6 @@ void Bar(size_t done, size_t total, std::chrono::steady_clock::time_point began)
     std::fflush(stderr);
 }
 
-bool WriteText(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    return static_cast<bool>(out.flush());
-}
-
 int WriteOutputs(const std::string& dir, const Json& forecast, const std::optional<Json>& run) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -218,8 +210,8 @@ int WriteOutputs(const std::string& dir, const Json& forecast, const std::option
                      "tools/bootstrap.sh runs): report.html has its tables but no charts\n");
     const std::string page = ReportPage(forecast, ReadText(std::string(PELLIX_FORECAST_DIR) + "/report/report.html", "the report template"), library);
     const std::filesystem::path out = dir;
-    if (!WriteText(out / "forecast.json", forecast.dump(2) + "\n") || !WriteText(out / "report.html", page) ||
-        (run && !WriteText(out / "run.json", run->dump(2) + "\n"))) {
+    if (!WriteWhole(out / "forecast.json", forecast.dump(2) + "\n") || !WriteWhole(out / "report.html", page) ||
+        (run && !WriteWhole(out / "run.json", run->dump(2) + "\n"))) {
         std::fprintf(stderr, "pellix-forecast: cannot write into %s\n", dir.c_str());
         return 1;
     }

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "app/Bot.h"
 #include "engine/backend/null/NullBackend.h"
@@ -21,6 +19,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "forecast/CountingHost.h"
+#include "forecast/TextFiles.h"
 #include "game/balls/Ball.h"
 #include "game/foundation/AppSettings.h"
 #include "game/gameflow/GameDate.h"
@@ -66,30 +65,16 @@ private:
     bool _defeatShown = false, _redHeld = false;
 };
 
-bool WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    return static_cast<bool>(out.flush());
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 }  // namespace
 
 std::optional<PlayerFigures> PlayPlayer(const PlayerJob& job, std::string& error) {
     const std::filesystem::path folder = job.folder;
-    if (!WriteFile(folder / "remote" / std::string(WebGetJson::CONFIG_PATH).substr(1), job.documentText)) {
+    if (!WriteWhole(folder / "remote" / std::string(WebGetJson::CONFIG_PATH).substr(1), job.documentText)) {
         error = "cannot write the document into " + folder.string();
         return std::nullopt;
     }
     AppSettings& settings = AppSettings::Current();
-    if (!settings.Load(ReadFile(engine::Assets::Path("settings.json")), error)) return std::nullopt;
+    if (!settings.Load(ReadWhole(engine::Assets::Path("settings.json")), error)) return std::nullopt;
     settings.hostMode = "sim";
     settings.remoteConfigBaseUrl = "file://" + (folder / "remote").string();
     engine::DateTime start;

@@ -8,23 +8,15 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "forecast/PlayerGame.h"
+#include "forecast/TextFiles.h"
 
 extern char** environ;
 
 namespace forecast {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string LastLines(const std::string& text, size_t lines) {
     size_t at = text.size();
@@ -58,8 +50,7 @@ bool RunPlayers(const std::string& program, std::vector<PlayerJob> jobs, int par
     while (next < jobs.size() || !running.empty()) {
         while (error.empty() && next < jobs.size() && static_cast<int>(running.size()) < parallel) {
             PlayerJob& job = jobs[next];
-            std::filesystem::create_directories(job.folder);
-            std::ofstream(job.folder + "/job.json", std::ios::binary) << job.Text();
+            WriteWhole(job.folder + "/job.json", job.Text());
             const pid_t pid = Spawn(program, job);
             if (pid < 0) {
                 error = "could not start a player process (" + program + ")";
@@ -84,12 +75,12 @@ bool RunPlayers(const std::string& program, std::vector<PlayerJob> jobs, int par
         run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
         run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-        const nlohmann::ordered_json result = nlohmann::ordered_json::parse(ReadFile(job.ResultPath()), nullptr, false);
+        const nlohmann::ordered_json result = nlohmann::ordered_json::parse(ReadWhole(job.ResultPath()), nullptr, false);
         const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && !result.is_discarded() &&
                         PlayerFigures::FromJson(result, run.figures);
         if (!ok && error.empty())
             error = "player " + std::to_string(job.player) + " (document " + std::to_string(job.document + 1) +
-                    ") failed; the end of its log:\n" + LastLines(ReadFile(job.folder + "/log.txt"), 12);
+                    ") failed; the end of its log:\n" + LastLines(ReadWhole(job.folder + "/log.txt"), 12);
         std::filesystem::remove_all(job.folder);
         if (progress) progress(++done, jobs.size());
     }
@@ -98,7 +89,7 @@ bool RunPlayers(const std::string& program, std::vector<PlayerJob> jobs, int par
 
 int PlayJobFile(const std::string& file) {
     PlayerJob job;
-    if (!PlayerJob::Parse(ReadFile(file), job)) {
+    if (!PlayerJob::Parse(ReadWhole(file), job)) {
         std::fprintf(stderr, "pellix-forecast: %s is no player job\n", file.c_str());
         return 2;
     }
@@ -108,9 +99,7 @@ int PlayJobFile(const std::string& file) {
         std::fprintf(stderr, "pellix-forecast: %s\n", error.c_str());
         return 1;
     }
-    std::ofstream out(job.ResultPath(), std::ios::binary);
-    out << figures->ToJson().dump();
-    return out.flush() ? 0 : 1;
+    return WriteWhole(job.ResultPath(), figures->ToJson().dump()) ? 0 : 1;
 }
 
 }  // namespace forecast
