@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/Bot.h"
+#include "app/GameFrame.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
@@ -111,16 +112,24 @@ std::optional<PlayerFigures> PlayPlayer(const PlayerJob& job, std::string& error
         RegisterGameContent();
         engine::SceneManager::LoadSceneNow(engine::SceneManager::BuildIndexOf("Game"));
         Bot bot(job.model.policy, job.seed, job.model.answers);
+        RunOptions run;
+        run.botTick = [&bot] { bot.Tick(); };
+        GameFrame frame(run);
         GameWatch watch;
         const double end = job.minutes * 60;
         while (engine::Time::unscaledTimeAsDouble() < end - 1e-9) {
-            bot.Tick();
-            engine::Engine::Frame(1.0 / kFps);
+            if (!frame.Step(1.0 / kFps)) {
+                error = "the game stopped after " + std::to_string(engine::Time::unscaledTimeAsDouble()) + " s of play";
+                break;
+            }
             watch.Look(f);
         }
         f.rewardedVideos = desktop->VideosWatched();
         engine::Engine::Shutdown();
     }
+    engine::NativeHost::UnregisterAll();
+    engine::Prefs::Close();
+    if (!error.empty()) return std::nullopt;
     f.nativeAds = host->nativeAds;
     f.cardAds = host->cardAds;
     f.cashOutAttempts = host->cashOutAttempts;
@@ -134,8 +143,6 @@ std::optional<PlayerFigures> PlayPlayer(const PlayerJob& job, std::string& error
         const auto minute = static_cast<size_t>(std::max<int64_t>(0, row.at - startUnix) / 60);
         for (size_t m = minute; m < f.fenByMinute.size(); ++m) f.fenByMinute[m] += row.amountFen;
     }
-    engine::NativeHost::UnregisterAll();
-    engine::Prefs::Close();
     return f;
 }
 
