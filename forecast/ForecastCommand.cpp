@@ -254,6 +254,7 @@ int Run(const Options& o) {
     const Shard slice = o.shard.value_or(Shard{});
     const std::filesystem::path temp =
         std::filesystem::temp_directory_path() / ("pellix-forecast-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(temp);  // a killed run of an earlier process with this id left it
 
     std::vector<PlayerJob> work;
     for (int p = slice.First(o.players); p < slice.End(o.players); ++p) {
