@@ -22,11 +22,14 @@ endforeach()
 find_path(PELLIX_STB_INCLUDE_DIR stb/stb_vorbis.h REQUIRED)
 include_directories(SYSTEM ${PELLIX_STB_INCLUDE_DIR})
 
-# The game's routines and contact handlers catch what a behaviour throws.
+# The game's routines and contact handlers catch what a behaviour throws: with the browser's own
+# wasm exceptions, not the JavaScript-based ones, whose call wrappers cost about a fifth of a frame
+# and 7 % of the wasm. (-Os would save another 10 % of it, gzipped 6 %, at half as much frame time
+# more: the game keeps -O3.)
 # The toolchain's compiler also warns at every coroutine that its library's coroutine header is the
 # experimental one; it has no other (engine/routine/CoroutineSupport.h).
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions)
+add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fwasm-exceptions)
 
 # The page's own files, put beside the game.
 set(PELLIX_PAGE_FILES index.html pellix-screen.js pellix-storage.js pellix-owner.js pellix-page.js host-example.js
