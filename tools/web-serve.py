@@ -2,8 +2,7 @@
 """Serves the browser build on 127.0.0.1 only: web-serve.py SITE_DIR PORT (0 picks a free port;
 the chosen address is printed as the first line). A file with a precompressed copy beside it
 (NAME.br, NAME.gz, as tools/web.sh writes them) is sent as that copy when the browser accepts its
-encoding (and the copy is not older than the file), with Content-Encoding, the file's own type and
-Vary: Accept-Encoding."""
+encoding, with Content-Encoding, the file's own type and Vary: Accept-Encoding."""
 import functools
 import http.server
 import os
@@ -40,14 +39,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if os.path.isfile(path):
             codings = accepted(self.headers.get("Accept-Encoding", ""))
             for coding, suffix in ENCODINGS:
-                if coding in codings and self.fresh(path, path + suffix):
+                if coding in codings and os.path.isfile(path + suffix):
                     return self.send_copy(path, path + suffix, coding)
         return super().send_head()
-
-    @staticmethod
-    def fresh(path, copy):
-        """A copy older than its file is of an earlier build: the file itself is sent instead."""
-        return os.path.isfile(copy) and os.stat(copy).st_mtime >= os.stat(path).st_mtime
 
     def send_copy(self, path, copy, coding):
         body = open(copy, "rb")

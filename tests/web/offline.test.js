@@ -20,7 +20,7 @@ const PHONE = {width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, ha
 // A copy of the built site and a server of its own on a free port.
 async function serveCopy() {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pellix-site-'));
-  fs.cpSync(builtSite, dir, {recursive: true, preserveTimestamps: true});
+  fs.cpSync(builtSite, dir, {recursive: true});
   const server = spawn('/usr/bin/python3', [path.join(root, 'tools', 'web-serve.py'), dir, '0'], {stdio: ['ignore', 'pipe', 'inherit']});
   const base = await new Promise((resolve, reject) => {
     server.stdout.once('data', (line) => resolve(String(line).trim()));
