@@ -85,6 +85,7 @@ engine::Routine GameManager::LoadAcive() {
     co_await Yielders::WaitForSeconds(1);
     canPressed = true;
     if (ItemSpawner* spawner = ItemSpawner::Instance()) spawner->isRelease = true;
+    engine::LogInfo("input open: the held ball takes presses");
 }
 
 std::vector<uint32_t> GameManager::GetCriteriaRangeToSpawn() const {

@@ -44,21 +44,22 @@ constexpr const char* kDriver = R"sh(#!/bin/sh
 set -e
 # Under the sanitizers: the display's libraries (X11, D-Bus) keep allocations past exit.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-"$PELLIX" --scene Game --host none --seed 7 --data-dir "$DIR" --run 10 \
+"$PELLIX" --scene Game --host none --seed 7 --data-dir "$DIR" --run 10 --verbose \
     --dump "$DIR/windowed.json" --screenshot "$DIR/windowed.png" >"$DIR/pellix.log" 2>&1 &
 PID=$!
-WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pellix$' | head -1)
+# Waits up to a generous minute for a condition, polling; a loaded machine may be slow to get there.
+until_true() { n=0; until eval "$1"; do n=$((n + 1)); [ $n -lt 600 ] || { echo "gave up waiting: $1" >&2; return 1; }; sleep 0.1; done; }
+WID=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pellix$' | head -1)
 eval "$(xdotool getwindowgeometry --shell "$WID")"
 echo "$WIDTH $HEIGHT" >"$DIR/opened.txt"
 xdotool windowsize "$WID" 600 900
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$WID")"
+until_true 'eval "$(xdotool getwindowgeometry --shell "$WID")"; [ "$WIDTH $HEIGHT" = "600 900" ]'
 VW=$((WIDTH < HEIGHT / 2 ? WIDTH : HEIGHT / 2)); VH=$((VW * 2))
 OX=$(((WIDTH - VW) / 2)); OY=$(((HEIGHT - VH) / 2))
 px() { echo $((OX + $1 * VW / 1080)); }
 py() { echo $((OY + $1 * VH / 2160)); }
-# Input opens a second after the scene starts; a loaded machine starts it late, so wait well past it.
-sleep 3
+# Input opens a second after the scene starts; the game says so in its log.
+until_true 'grep -q "input open" "$DIR/pellix.log"'
 xdotool mousemove --window "$WID" "$(px 540)" "$(py 700)" mousedown 1
 for x in 590 640 690 740; do sleep 0.1; xdotool mousemove --window "$WID" "$(px $x)" "$(py 700)"; done
 sleep 0.3
@@ -110,7 +111,7 @@ TEST(WindowXvfb, TheWindowTakesAMouseDragKeepsItsSizeAndShowsTheHeadlessLayout) 
     E2E::WriteFile(dir + "/window.json", R"({"width":400,"height":800,"fullScreen":false})");
     E2E::WriteFile(dir + "/driver.sh", kDriver);
     const std::string command = "PELLIX='" + pellix + "' DIR='" + dir +
-                                "' timeout 60 xvfb-run -a -s '-screen 0 1280x1024x24' sh '" + dir + "/driver.sh' 2>&1";
+                                "' timeout 180 xvfb-run -a -s '-screen 0 1280x1024x24' sh '" + dir + "/driver.sh' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << Read(dir + "/pellix.log");
 
     EXPECT_EQ(Read(dir + "/opened.txt"), "400 800\n") << "the size kept from the last run";
@@ -152,15 +153,17 @@ TEST(WindowXvfb, SigtermEndsTheWindowedRunCleanly) {
     ASSERT_FALSE(HasFailure());
     const std::string dir = E2E::TempDir("xvfb_stop");
     E2E::WriteFile(dir + "/driver.sh", R"sh(
-"$PELLIX" --scene Game --host sim --seed 3 --data-dir "$DIR/data" --run 100000 > "$DIR/pellix.log" 2>&1 &
+"$PELLIX" --scene Game --host sim --seed 3 --data-dir "$DIR/data" --run 100000 --verbose > "$DIR/pellix.log" 2>&1 &
 PID=$!
-sleep 3
+# Stopped once its scene is in play (input opens then), waiting for that up to a generous minute.
+n=0
+until grep -q "input open" "$DIR/pellix.log"; do n=$((n + 1)); [ $n -lt 600 ] || break; sleep 0.1; done
 kill -TERM $PID
 wait $PID
 echo $? > "$DIR/code.txt"
 )sh");
     const std::string command = "PELLIX='" + pellix + "' DIR='" + dir +
-                                "' timeout 60 xvfb-run -a -s '-screen 0 1280x1024x24' sh '" + dir + "/driver.sh' 2>&1";
+                                "' timeout 180 xvfb-run -a -s '-screen 0 1280x1024x24' sh '" + dir + "/driver.sh' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << Read(dir + "/pellix.log");
     EXPECT_EQ(Read(dir + "/code.txt"), "0\n") << Read(dir + "/pellix.log");
     for (const char* store : {"prefs.db", "host_wallet.db"})

@@ -94,9 +94,12 @@ TEST_P(NetworkFaults, TheGamePlaysOnAndAppliesNothingFaulty) {
     // wall clock, so a slow transfer spans many seconds of play); the stall stays out.
     Bot bot(Bot::Policy::Greedy, 9);
     play(bot, 8);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (fault != Fault::Stall && (!today || engine::Http::Pending() > 0) && std::chrono::steady_clock::now() < deadline)
-        play(bot, 0.1);
+    // The limit is generous: it only ends a run whose answers never come, and says so.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    const auto answered = [&today] { return today.has_value() && engine::Http::Pending() == 0; };
+    while (fault != Fault::Stall && !answered() && std::chrono::steady_clock::now() < limit) play(bot, 0.1);
+    if (fault != Fault::Stall)
+        ASSERT_TRUE(answered()) << "the downloads were still out after 90 s: " << engine::Http::Pending() << " pending";
     EXPECT_GE(bot.drops(), 4) << "input opened and balls kept dropping while the network misbehaved";
 
     const GamePanel* panel = hud();

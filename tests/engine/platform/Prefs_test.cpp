@@ -247,7 +247,10 @@ TEST_F(PrefsTest, StoreThatCannotBeOpenedIsLeftAloneAndMemoryServes) {
 
 TEST_F(PrefsTest, KilledWriterLeavesOneWholeCommit) {
     constexpr int kKeys = 40;
-    std::mt19937 rng(std::random_device{}());
+    // The writer is killed at drawn moments; a fixed seed makes a failing run one to repeat.
+    constexpr std::mt19937::result_type kSeed = 20240305;
+    SCOPED_TRACE(testing::Message() << "kill moments drawn with seed " << kSeed);
+    std::mt19937 rng(kSeed);
     int last = 0;
     for (int round = 0; round < 6; ++round) {
         int ready[2];
