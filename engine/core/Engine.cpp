@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/ApplicationFocus.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/LocalClock.h"
@@ -88,6 +89,7 @@ void Engine::Frame(double unscaled) {
 }
 
 void Engine::Shutdown() {
+    Application::quitting().Invoke();
     SceneManager::UnloadAll();
     RoutineScheduler::StopAll();
     Tweens::Reset();

@@ -25,7 +25,8 @@ public:
     // Installs the host-message delivery; safe to call again.
     static void Init();
     static void Frame(double unscaledDeltaSeconds);
-    // Destroys every object, routine and tween and resets time (tests, shutdown).
+    // Raises Application::quitting, then destroys every object, routine and tween and resets
+    // time (tests, shutdown).
     static void Shutdown();
     static FrameHooks& hooks();
 };

@@ -82,7 +82,13 @@ bool HasLiveInterface() {
 }  // namespace
 
 void Application::Quit() { S().quitRequested = true; }
+
 bool Application::QuitRequested() { return S().quitRequested; }
+
+Event<>& Application::quitting() {
+    static Event<> event;
+    return event;
+}
 
 void Application::OpenURL(const std::string& url) {
     const bool printable =

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
@@ -16,6 +18,10 @@ public:
     // Asks the frame loop to end after the current frame. Safe from any thread.
     static void Quit();
     static bool QuitRequested();
+    // Raised once when the game stops, however it was asked to (quit, window closed, a stop
+    // signal, the host ending it), while its scenes still stand and before the stores close:
+    // the place for a last save.
+    static Event<>& quitting();
 
     // Opens an http, https or file address in the system browser; any other address is refused
     // with a warning. The address is handed over as one argument, never through a shell.

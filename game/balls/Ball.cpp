@@ -169,6 +169,7 @@ void Ball::OnRelease() {
     ball = spawner->newBall;
     Ball* held = ball ? ball->GetComponent<Ball>() : nullptr;
     if (!held) return;
+    spawner->LetGo();
     if (manager->lineCanShow) ColourAimLine(held);
     held->SetLineRendererActive(false);
     if (engine::TrailRenderer* trail = held->Trail()) trail->SetEnabled(true);  // from the drop spot
@@ -275,7 +276,8 @@ void Ball::SaveMergeStart(Ball* other, Vec3 landing) {
 }
 
 bool Ball::SavedInField() const {
-    if (!Record() || _reachesTarget) return false;
+    // A released 10t ball shoves the others and is gone two seconds later: it is no ball of the field.
+    if (!Record() || _reachesTarget || Is10tBall()) return false;
     return !Record()->IsMatched() || IsMergeSurvivor();
 }
 

@@ -2,11 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 #include "game/balls/Ball.h"
 #include "game/balls/BallMatchableData.h"
 #include "game/balls/CollisionHandlerNumeric.h"
+#include "game/gameflow/GameManager.h"
 #include "game/gameflow/ItemRoot.h"
+#include "game/gameflow/ItemSpawner.h"
 
 namespace {
 constexpr float kSavedGravityScale = 2.f;
@@ -15,27 +18,30 @@ constexpr float kSettledGravityScale = 1.7f;
 
 void BallItemControl::Awake() { instance = this; }
 
+void BallItemControl::OnEnable() { _quitToken = engine::Application::quitting().Subscribe([this] { SaveOnQuit(); }); }
+
+void BallItemControl::OnDisable() { engine::Application::quitting().Unsubscribe(_quitToken); }
+
+void BallItemControl::SaveOnQuit() {
+    if (GameManager* manager = GameManager::Instance()) manager->SaveBallToLocal();
+    WriteField();
+}
+
 void BallItemControl::WriteField() {
     ballItems.clear();
     ItemRoot root;
-    const int last = transform()->childCount() - 1;
-    for (int n = 0; n <= last; ++n) {
-        Ball* ball = transform()->GetChild(n)->gameObject()->GetComponent<Ball>();
+    const ItemSpawner* spawner = ItemSpawner::Instance();
+    const Ball* held = spawner ? spawner->HeldBall() : nullptr;
+    for (engine::Transform* child : transform()->children()) {
+        Ball* ball = child->gameObject()->GetComponent<Ball>();
         if (!ball || !ball->SavedInField()) continue;
-        // The last child is the held ball, stored apart as "NewBall", while it hangs at the drop
-        // point; once let go it belongs to the field (a save right after a drop, a merge it
-        // started), but a 10t ball only passes through.
-        if (n == last && (IsHanging(ball) || ball->Is10tBall()) && !ball->IsMergeSurvivor()) continue;
+        // The held ball is stored apart as "NewBall", unless a merge has taken it into the field.
+        if (ball == held && !ball->IsMergeSurvivor()) continue;
         ballItems.emplace_back(ball);
         const engine::Vec3 p = ball->SavedPosition();
         root.itemPos.push_back({static_cast<int32_t>(ball->SavedCriteria()), ball->IsHbBall(), p.x, p.y, p.z});
     }
     engine::Prefs::SetString("ItemRoot", root.ToJson());
-}
-
-bool BallItemControl::IsHanging(const Ball* ball) {
-    const engine::Rigidbody2D* body = ball->collisionHandler ? ball->collisionHandler->myBody : nullptr;
-    return !body || body->isKinematic() || body->gravityScale() == 0;
 }
 
 // A ball in a running merge stays as the merge holds it (frozen, or flying out of the physics).

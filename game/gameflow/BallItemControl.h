@@ -6,6 +6,7 @@
 // and neither ball of a merge that makes the target.
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "game/gameflow/FieldBox.h"
@@ -20,6 +21,8 @@ public:
     FieldBox box;                               // scene setting: where saved balls may come back
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Saves the field and lets the saved balls fall and merge again; balls in a running merge are
     // left as they are.
@@ -31,5 +34,8 @@ public:
 
 private:
     static bool IsSettled(const Ball* ball);
-    static bool IsHanging(const Ball* ball);
+    // The game stops: the hand and the field as they are now.
+    void SaveOnQuit();
+
+    engine::EventToken _quitToken = 0;
 };

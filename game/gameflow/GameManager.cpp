@@ -119,8 +119,9 @@ void GameManager::ValidateCriteria() {
 void GameManager::SaveBallToLocal() {
     Prefs::SetInt("LockBall", addlevel + _targetsReached);
     ItemSpawner* spawner = ItemSpawner::Instance();
-    Ball* held = spawner && spawner->newBall ? spawner->newBall->GetComponent<Ball>() : nullptr;
-    // A held ball that is gone (a 10t ball on its way out) leaves the stored number as it was.
+    Ball* held = spawner ? spawner->HeldBall() : nullptr;
+    // An empty hand was stored when the ball was let go; before the first ball comes, the stored
+    // one is still to be held.
     if (held && held->Data()) Prefs::SetInt("NewBall", static_cast<int32_t>(held->Data()->Criteria()));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
@@ -54,6 +55,11 @@ Ball* ItemSpawner::Construct(uint32_t criteria, engine::Vec3 position, engine::T
 
 engine::Routine ItemSpawner::FirstSpawn() {
     co_await Yielders::WaitForSeconds(0.2f);
+    // A ball laid back where it was let go, just before the last run ended, falls clear of the
+    // drop point before the first ball hangs there; at most the usual second after a drop.
+    const float latest = engine::Time::time() + SPAWN_DELAY;
+    auto clear = [this, latest] { return !DropPointTaken() || engine::Time::time() >= latest; };
+    if (DropPointTaken()) co_await engine::WaitUntil(clear);
     _criteriaRangeToSpawn = GameManager::Instance()->GetCriteriaRangeToSpawn();
     FirstSpawnNewItem();
     _isFirstSpawn = false;
@@ -70,6 +76,7 @@ void ItemSpawner::FirstSpawnNewItem() {
     }
     Ball* ball = Construct(criteria, spawnPoint->position(), parent);
     newBall = ball->gameObject();
+    _holding = true;
     HoldAtDropPoint(ball->gameObject());
     GameManager* manager = GameManager::Instance();
     manager->lineCanShow = true;
@@ -110,6 +117,7 @@ void ItemSpawner::SpawnNewItem() {
 
     Ball* ball = Construct(coming.criteria, spawnPoint->position(), parent);
     newBall = ball->gameObject();
+    _holding = true;
     ball->collisionHandler->isCollistion = true;
     GameManager* manager = GameManager::Instance();
     if (coming.isHbBall) {
@@ -156,8 +164,23 @@ bool ItemSpawner::IsBall(int64_t criteria) const {
     return criteria >= 2 && criteria <= top && std::popcount(static_cast<uint64_t>(criteria)) == 1;
 }
 
+Ball* ItemSpawner::HeldBall() const { return _holding && newBall ? newBall->GetComponent<Ball>() : nullptr; }
+
+void ItemSpawner::LetGo() {
+    if (!_holding) return;
+    _holding = false;
+    engine::Prefs::SetInt("NewBall", 0);  // nothing in the hand: the next start holds an 8, as a new game does
+    if (BallItemControl* field = BallItemControl::instance.Get()) field->WriteField();
+}
+
 void ItemSpawner::ArmOverLine() {
     if (GameFieldManager* field = GameFieldManager::Instance()) field->ArmOverLine(true);
+}
+
+bool ItemSpawner::DropPointTaken() const {
+    for (const engine::Transform* child : parent->children())
+        if (child->gameObject()->activeInHierarchy() && child->localPosition().y > DEFEAT_HEIGHT) return true;
+    return false;
 }
 
 // A ball merged away waits in the pool, and one that made the target flies out of the physics to

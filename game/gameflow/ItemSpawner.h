@@ -54,6 +54,11 @@ public:
     void FirstSpawnNewItem();
     void SpawnNewItem();
     uint32_t GetRandomItemCriteria();
+    // The ball waiting at the drop point; nullptr once it was let go, until the next one comes.
+    Ball* HeldBall() const;
+    // The held ball was let go: from this frame it belongs to the field, and the hand is empty,
+    // both saved at once, so a run stopped or killed before the next ball comes loses no ball.
+    void LetGo();
     // A merge made a ball of `criteria`: it may widen what is spawned.
     void UpdateMaxSpawnedCriteria(uint32_t criteria);
     // Re-creates one saved ball (`state` is not used).
@@ -74,11 +79,14 @@ private:
     bool RestoreNextBall();
     bool IsBall(int64_t criteria) const;
     bool IsStillInTheBox(const engine::GameObject* ball) const;
+    // A ball of the box hangs above DEFEAT_HEIGHT, where the held ball would touch it.
+    bool DropPointTaken() const;
 
     MatchableItemFactoryGeneric<uint32_t> _factory;
     std::vector<uint32_t> _criteriaRangeToSpawn;
     bool _isSpawnRunning = false;
     bool _isFirstSpawn = true;
+    bool _holding = false;  // newBall waits at the drop point
     uint32_t _maxSpawnedCriteria = 0;
     NextBall _nextBall;
     engine::EventToken _releaseToken = 0;

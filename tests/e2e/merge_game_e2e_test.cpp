@@ -297,9 +297,10 @@ TEST(MergeGameE2E, AKillAtAnyMomentOfAMergeScoresItOnceAndKeepsItsBall) {
         // Two stored 16s, the upper falling onto the lower at about 0.6 s; no save follows.
         {"stored", Field({{16, 0.f, -3.8f}, {16, 0.1f, -0.5f}}), "", Tenths(3, 12), 1.5, true, 32, 2},
         // The held 8 dropped onto an 8 on the floor at 1.3 s; the next ball comes at 2.3 s and
-        // the field's own save a second later.
+        // the field's own save a second later. The dropped ball is saved as it is let go: a
+        // restart finds it falling and it makes its merge.
         {"dropped", Field({{8, 0.f, -3.9f}}), R"({"at":1.2,"press":[540,700]},{"at":1.3,"release":true},)",
-         Tenths(14, 35), 0.3, false, 16, 5},
+         Tenths(14, 35), 2.0, true, 16, 5},
     };
     for (const Case& c : cases) {
         const std::vector<KillTrial> trials = KillAndRestart(std::string("merge_kill_") + c.name, c.field, c.moments, c.before, c.later);
