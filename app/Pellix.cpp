@@ -28,6 +28,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/LocalClock.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/NativeHost.h"
 #include "engine/platform/Prefs.h"
 #include "game/foundation/AppSettings.h"
@@ -121,8 +122,18 @@ int RunPellix(int argc, const char* const* argv) {
     const uint64_t seed = cl.seedGiven ? cl.seed : (cl.headless ? 0 : static_cast<uint64_t>(engine::LocalClock::UnixNow()));
     engine::Random::InitState(seed);
 
-    // Store and host.
+    // Store and host, for this game alone.
     const std::string dataDir = cl.dataDir.empty() ? engine::SdlPrefPath() : cl.dataDir;
+    std::string problem;
+    switch (engine::DataFolderLock::Acquire(dataDir, problem)) {
+        case engine::DataFolderLock::Outcome::Held: break;
+        case engine::DataFolderLock::Outcome::Taken:
+            std::fprintf(stderr, "pellix: the data folder %s is in use by another game that is running; close it first\n",
+                         dataDir.c_str());
+            return kFolderInUseExitCode;
+        case engine::DataFolderLock::Outcome::Unlockable:
+            engine::LogWarning("the data folder ", dataDir, " cannot be locked (", problem, "); nothing can be saved there either");
+    }
     if (!engine::Prefs::Open(dataDir)) engine::LogWarning("the progress store in ", dataDir, " could not be opened; progress stays in memory");
     std::function<void()> hostTick;
     const std::optional<uint64_t> hostSeed = cl.seedGiven ? std::optional<uint64_t>(cl.seed) : std::nullopt;
@@ -147,7 +158,12 @@ int RunPellix(int argc, const char* const* argv) {
     engine::Audio::UseDevice(nullptr);
     engine::NativeHost::UnregisterAll();
     EndJavaHost();
-    engine::Prefs::Close();
+    const bool saved = engine::Prefs::Close();
+    engine::DataFolderLock::Release();
+    if (!saved) {
+        std::fprintf(stderr, "pellix: the last progress could not be saved in %s\n", dataDir.c_str());
+        if (code == 0) return kNotSavedExitCode;
+    }
     if (const int signal = StopSignals::Received(); signal && code == 0) return StopSignals::ExitCode(signal);
     return code;
 }

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -34,7 +35,10 @@ struct State {
     std::vector<Table::iterator> pending;  // entries with dirty = true, in first-change order
     bool wipePending = false;              // DeleteAll not yet committed
     bool failing = false;                  // the last commit failed (warn once per streak)
-    bool unavailable = false;              // Open found no file it could use
+    bool unavailable = false;              // Open found no file it could write: read-only or none
+    bool readOnly = false;                 // the file was read, but cannot be written
+    bool lost = false;                     // a change was dropped because nothing could write it
+    std::string movedAside;                // where the last Open moved a damaged store
 
     sqlite3* db = nullptr;
     sqlite3_stmt* begin = nullptr;
@@ -145,6 +149,21 @@ OpenResult PrepareStatements(State& s) {
     return {OpenOutcome::Ok, ""};
 }
 
+// A path as the path part of a file: URI; '%', '?' and '#' would otherwise end or escape it.
+std::string UriPath(const std::string& path) {
+    std::string out;
+    for (const char c : path) {
+        if (c != '%' && c != '?' && c != '#') {
+            out += c;
+            continue;
+        }
+        char escaped[4];
+        std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+        out += escaped;
+    }
+    return out;
+}
+
 // Opens the file and loads it. The file is checked before anything is written to it, so a file
 // that is not ours reaches the caller untouched.
 OpenResult OpenFile(const fs::path& path) {
@@ -170,6 +189,35 @@ OpenResult OpenFile(const fs::path& path) {
     if (OpenResult r = CheckSchema(s.db); r.outcome != OpenOutcome::Ok) return r;
     if (OpenResult r = LoadRows(s.db, s.table); r.outcome != OpenOutcome::Ok) return r;
     return PrepareStatements(s);
+}
+
+// Reads a store that cannot be written (a read-only folder or file): what it holds is shown,
+// nothing is written back. A store left by a killed run still has its write-ahead log beside it,
+// which the plain read-only mode reads; a store closed cleanly has none, and an immutable open
+// is the only way to read it where no log can be made.
+OpenResult OpenReadOnly(const fs::path& path) {
+    State& s = S();
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return {OpenOutcome::Failed, "no store to read"};
+    OpenResult result{OpenOutcome::Failed, ""};
+    for (const char* mode : {"mode=ro", "immutable=1"}) {
+        CloseDatabase();
+        s.table.clear();
+        const std::string uri = "file:" + Str(UriPath(path.string()), "?", mode);
+        int rc = sqlite3_open_v2(uri.c_str(), &s.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        std::string verdict;
+        if (rc == SQLITE_OK) rc = Exec(s.db, "PRAGMA integrity_check", &verdict);
+        if (rc != SQLITE_OK) {
+            result = Problem(s.db, rc, Str("reading (", mode, ")"));
+            continue;
+        }
+        if (verdict != "ok") return {OpenOutcome::NotOurs, "integrity check: " + verdict};
+        if (OpenResult r = CheckSchema(s.db); r.outcome != OpenOutcome::Ok) return r;
+        if (OpenResult r = LoadRows(s.db, s.table); r.outcome != OpenOutcome::Ok) return r;
+        CloseDatabase();  // everything is in memory now; there is nothing to write it to
+        return {OpenOutcome::Ok, ""};
+    }
+    return result;
 }
 
 // Renames the store and its log files to <path>.corrupt-<unix time>[-n], never over an existing file.
@@ -284,39 +332,56 @@ void Write(const std::string& key, const T& value) {
 
 bool Prefs::Open(const std::string& directory) {
     Close();
+    State& s = S();
     std::error_code ec;
     fs::create_directories(directory, ec);
     const fs::path path = fs::path(directory) / "prefs.db";
     OpenResult result = OpenFile(path);
     if (result.outcome == OpenOutcome::NotOurs) {
         CloseDatabase();
-        S().table.clear();
+        s.table.clear();
         fs::path aside;
         if (MoveAside(path, aside)) {
             LogWarning("Prefs: ", path.string(), " is not a readable store (", result.reason, "); moved it to ",
                        aside.string(), " and started a fresh one");
+            s.movedAside = aside.string();
             result = OpenFile(path);
+        }
+    }
+    if (result.outcome == OpenOutcome::Failed) {
+        const std::string why = result.reason;
+        CloseDatabase();
+        s.table.clear();
+        if (OpenReadOnly(path).outcome == OpenOutcome::Ok) {
+            LogWarning("Prefs: ", path.string(), " cannot be written (", why, "); showing what it holds, saving nothing");
+            s.readOnly = s.unavailable = true;
+            return false;
         }
     }
     if (result.outcome != OpenOutcome::Ok) {
         LogWarning("Prefs: ", path.string(), " unavailable (", result.reason, "); keeping prefs in memory only");
         CloseDatabase();
-        S().table.clear();
-        S().unavailable = true;
+        s.table.clear();
+        s.unavailable = true;
         return false;
     }
     return true;
 }
 
-void Prefs::Close() {
+bool Prefs::Close() {
     Commit();
-    CloseDatabase();
     State& s = S();
+    const bool kept = !s.lost && s.pending.empty() && !s.wipePending;
+    CloseDatabase();
     s.table.clear();
     s.pending.clear();
     s.wipePending = false;
     s.failing = false;
     s.unavailable = false;
+    s.readOnly = false;
+    s.lost = false;
+    s.movedAside.clear();
+    return kept;
 }
 
 int Prefs::GetInt(const std::string& key, int def) { return Read(key, def); }
@@ -361,6 +426,8 @@ void Prefs::Commit() {
         s.failing = true;
         return;
     }
+    // Without a file by choice the store is memory only; without one by failure, this is lost.
+    s.lost = s.lost || s.unavailable;
     s.failing = false;
     SettlePending(s);
 }
@@ -368,5 +435,9 @@ void Prefs::Commit() {
 void Prefs::Save() { Commit(); }
 
 bool Prefs::Saving() { return !S().unavailable && !S().failing; }
+
+bool Prefs::ReadOnly() { return S().readOnly; }
+
+const std::string& Prefs::MovedAside() { return S().movedAside; }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 //   at most the changes since the last Commit and never leaves a half-written or corrupt store.
 // - A key that was never written, or was written with another type, reads as the caller's default.
 // - A store file that cannot be read as ours is moved aside (never deleted) and a fresh one begun.
+// - A store that can be read but not written (a read-only folder) is read whole and shown; nothing
+//   is written back.
 // - Without Open the store lives in memory only (tests, tools).
 // Main thread only.
 #include <string>
@@ -24,10 +26,13 @@ public:
 
     // Opens or creates <directory>/prefs.db (creating the directory too) and loads it into memory;
     // the in-memory store then holds exactly what the file holds. False when no file could be
-    // opened: the store then stays in memory only.
+    // opened for writing: the store then holds what a read-only file holds (ReadOnly), or nothing,
+    // and stays in memory only.
     static bool Open(const std::string& directory);
-    // Commits, closes the file and empties the store (back to memory only).
-    static void Close();
+    // Commits, closes the file and empties the store (back to memory only). False when a change
+    // made since Open did not reach the disk: the last commit failed, or the store was opened but
+    // had no file it could write.
+    static bool Close();
 
     static int GetInt(const std::string& key, int def = 0);
     static float GetFloat(const std::string& key, float def = 0.f);
@@ -54,6 +59,10 @@ public:
     // could not write (a read-only or full disk); true again after a Commit that wrote. A store
     // that was never opened (memory only by choice) counts as saving.
     static bool Saving();
+    // The last Open found a store it could read but not write.
+    static bool ReadOnly();
+    // Where the last Open moved a damaged store aside; empty when it moved none.
+    static const std::string& MovedAside();
 };
 
 }  // namespace engine

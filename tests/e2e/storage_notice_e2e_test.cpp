@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Pellix.h"
 #include "game/gameflow/GameManager.h"
 #include "game/gameflow/StorageNotice.h"
 #include "nativehost/Wallet.h"
@@ -50,7 +51,9 @@ TEST(StorageNoticeE2E, NothingCanBeSavedSoBothNoticesShowAndTheBalanceIsUnknown)
     const fs::path dir = E2E::TempDir("notice_nothing");
     std::ofstream(dir / "blocker") << "a file where the data folder should be";
     const NoticeRun run = Play(dir, dir / "blocker" / "data");
-    ASSERT_EQ(run.result.exitCode, 0) << run.result.output;
+    // The run's progress is gone, and the end of the run says so.
+    EXPECT_EQ(run.result.exitCode, kNotSavedExitCode) << run.result.output;
+    EXPECT_NE(run.result.output.find("the last progress could not be saved"), std::string::npos) << run.result.output;
     // In the order they are found: the wallet when the game greets the host, the store a frame on.
     EXPECT_EQ(run.first.GetString("toast"), StorageNotice::WALLET_DOWN);
     EXPECT_EQ(run.second.GetString("toast"), StorageNotice::PROGRESS_DOWN);
