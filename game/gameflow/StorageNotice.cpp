@@ -5,7 +5,13 @@
 #include "engine/platform/Prefs.h"
 #include "game/gameflow/GameManager.h"
 
-void StorageNotice::Awake() { instance = this; }
+void StorageNotice::Awake() {
+    instance = this;
+    if (!_resetTold && !engine::Prefs::MovedAside().empty()) {
+        _resetTold = true;
+        Tell(PROGRESS_RESET);
+    }
+}
 
 void StorageNotice::Update() {
     const bool saving = engine::Prefs::Saving();
