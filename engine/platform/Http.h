@@ -4,8 +4,10 @@
 // What it promises:
 // - No threads: transfers advance only inside Poll, which the frame loop calls once per frame and
 //   which never blocks; every `done` runs inside Poll on the main thread, never inside Get.
-// - Only http, https and file addresses are fetched; redirects (at most 5) only to http or https.
-//   TLS peers are verified.
+// - Only http, https and file addresses are fetched. A redirect (at most 5) is followed only to
+//   the same host and never from https down to http. TLS peers are verified.
+// - A file address reads only a regular file of this machine, a slice per Poll: a FIFO, a device
+//   or a folder is an error at once, never a wait.
 // - isError is set for no connection, a time-out, a body beyond the cap, a reply that is not
 //   HTTP, a refused address, and an HTTP status of 400 or more (the body is kept for those).
 #include <cstddef>

@@ -1,5 +1,7 @@
 #include "engine/platform/Http.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -124,6 +126,37 @@ TEST_F(HttpTest, FileAddressReadsTheFile) {
     const auto missing = Fetch("file://" + file.string());
     ASSERT_TRUE(missing);
     EXPECT_TRUE(missing->isError);
+}
+
+// A file address that names no regular file is refused at once: reading a FIFO nobody writes,
+// or a device, would hold the frame loop for good.
+TEST_F(HttpTest, FileAddressOfAFifoDeviceOrFolderIsRefusedAtOnce) {
+    const std::filesystem::path fifo = std::filesystem::path(::testing::TempDir()) / "platform_http_fifo";
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo.string(), std::string("/dev/zero"), std::filesystem::temp_directory_path().string()}) {
+        std::optional<HttpResult> result;
+        Http::Get("file://" + path, [&](const HttpResult& r) { result = r; });
+        Http::Poll();
+        ASSERT_TRUE(result) << path << ": answered at the first poll";
+        EXPECT_TRUE(result->isError) << path;
+        EXPECT_NE(result->error.find("not a regular file"), std::string::npos) << path << ": " << result->error;
+    }
+    std::filesystem::remove(fifo);
+}
+
+// A redirect goes to the same host only (here 127.0.0.1, not localhost, although both reach the
+// same server), so an answer cannot send the game's request elsewhere.
+TEST_F(HttpTest, RedirectsToAnotherHostAreRefused) {
+    const std::string hostPort = server.Url("/new").substr(std::string("http://127.0.0.1").size());
+    server.Route("/away", {HttpTestServer::Response(302, "", "Location: http://localhost" + hostPort + "\r\n")});
+    server.Route("/new", {HttpTestServer::Response(200, "moved here")});
+    const auto r = Fetch(server.Url("/away"));
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->isError);
+    EXPECT_TRUE(r->body.empty());
+    EXPECT_NE(r->error.find("another host"), std::string::npos) << r->error;
+    EXPECT_EQ(server.Connections(), 1) << "the other host was never asked";
 }
 
 TEST_F(HttpTest, OtherSchemesAreRefusedWithoutConnecting) {
