@@ -215,22 +215,33 @@ void GameManager::MoneyCallback(const std::string& curtotal) {
         engine::LogWarning("GameManager: a balance message that is not \"change,balance,flag\" is ignored");
         return;
     }
-    changeMoney = change->changeMoney;
-    bonusAmount = change->bonusAmount;
-    walletAvailable = true;
     GamePanel* hud = GamePanel::instance.Get();
+    walletAvailable = true;
+    bonusAmount = change->bonusAmount;
+    if (change->changeMoney < 0) {
+        // Money taken out (a cash-out): the balance shows it, and nothing is credited or flown.
+        curremtMony = bonusAmount;
+        if (hud && hud->w_MoneyTxt) hud->w_MoneyTxt->text = MoneyText::TwoDecimals(curremtMony);
+        if (hud && hud->moneyTxt) hud->moneyTxt->text = ToolsMath::FloatText(curremtMony);
+        return;
+    }
+    changeMoney = change->changeMoney;
     oldMoney = hud && hud->moneyTxt ? MoneyText::Parse(hud->moneyTxt->text) : 0;
     curremtMony = bonusAmount;
     if (hud && hud->w_MoneyTxt) hud->w_MoneyTxt->text = MoneyText::TwoDecimals(curremtMony);
     if (hud && hud->addMoney) hud->addMoney->text = ToolsMath::FloatText(changeMoney);
-    // The super red envelope counts the credits that came with a watched video.
+    // The super red envelope counts the credits that came with a watched video: one for each
+    // credit the game asked for, however often the host repeats its message.
+    const bool asked = changeMoney > 0 && BrevantUtility::TakeAskedCredit();
+    const bool watched = change->watched && asked;
+    if (change->watched && !asked) engine::LogWarning("GameManager: a balance message for a video the game did not ask for counts no video");
     SuperHB* super = SuperHB::instance.Get();
     if (super) super->JudgeTask();
-    if (super && super->taskBIsCom && change->watched && super->hasSendB) {
+    if (super && super->taskBIsCom && watched && super->hasSendB) {
         super->adClikCount += 1;
         Prefs::SetInt("AdCount", super->adClikCount);
     }
-    if (change->watched)
+    if (watched)
         if (SuperPanel* tasks = SuperPanel::instance.Get()) tasks->AddTaskValue(2);
     if (!isTips) return HongBaoCountTween();
     if (changeMoney == 0) return;  // isTips waits for the next credit

@@ -29,6 +29,7 @@ std::optional<MoneyText::Change> MoneyText::ParseChange(std::string_view curtota
         field = rest->substr(0, comma);
         rest = comma == std::string_view::npos ? std::nullopt : std::optional(rest->substr(comma + 1));
     }
+    if (rest) return std::nullopt;  // more than three
     const std::optional<float> change = TryParse(fields[0]), balance = TryParseBalance(fields[1]);
     if (!change || !balance || std::fabs(*change) > MAX_YUAN) return std::nullopt;
     return Change{*change, *balance, fields[2] == "true"};

@@ -27,9 +27,8 @@ public:
     static std::optional<float> TryParse(std::string_view text);
     // A balance: a number from 0 to MAX_YUAN, or nothing.
     static std::optional<float> TryParseBalance(std::string_view text);
-    // A balance message; nothing when it has fewer than three fields, the balance is no balance
-    // or the change is not a number of at most MAX_YUAN either way. Fields after the third are
-    // not read.
+    // A balance message; nothing when it has not exactly three fields, the balance is no balance
+    // or the change is not a number of at most MAX_YUAN either way.
     static std::optional<Change> ParseChange(std::string_view curtotal);
     // An amount of yuan with two decimals.
     static std::string TwoDecimals(float yuan);

@@ -13,12 +13,22 @@ std::deque<BrevantUtility::Request>& Log() {
     static std::deque<BrevantUtility::Request> log;
     return log;
 }
+
+int& AskedCredits() {
+    static int asked = 0;
+    return asked;
+}
+
+bool AsksForACredit(const std::string& method) {
+    return method == "getHB" || method == "startHBVideo" || method == "startBigHB";
+}
 }  // namespace
 
 std::optional<std::string> BrevantUtility::Call(const std::string& method, std::optional<std::string> arg) {
     auto& log = Log();
     if (log.size() == kRequestLogLimit) log.pop_front();
     log.push_back({engine::Time::timeAsDouble(), method, arg});
+    if (AsksForACredit(method)) AskedCredits() += 1;
     return engine::NativeHost::CallStatic(HOST_CLASS, method, std::move(arg));
 }
 
@@ -46,4 +56,13 @@ void BrevantUtility::SendShakeEvent(const std::string& value) {
 
 const std::deque<BrevantUtility::Request>& BrevantUtility::RequestLog() { return Log(); }
 
-void BrevantUtility::ClearRequestLog() { Log().clear(); }
+void BrevantUtility::ClearRequestLog() {
+    Log().clear();
+    AskedCredits() = 0;
+}
+
+bool BrevantUtility::TakeAskedCredit() {
+    if (AskedCredits() == 0) return false;
+    AskedCredits() -= 1;
+    return true;
+}

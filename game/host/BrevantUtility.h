@@ -6,7 +6,8 @@
 //
 // Every request passes through here, so here is where the game's side of the conversation is
 // recorded: RequestLog() holds each request in the order it was made, also those made while no
-// host is registered (the state dump and the tests read it).
+// host is registered (the state dump and the tests read it), and the credits asked for and not
+// yet paid are counted.
 #include <deque>
 #include <optional>
 #include <string>
@@ -34,6 +35,12 @@ public:
 
     static const std::deque<Request>& RequestLog();
     static void ClearRequestLog();
+
+    // The red-envelope credits the game asked for ("getHB", "startHBVideo", "startBigHB", each of
+    // which the host may pay after a video) and whose balance message has not come yet. A credit
+    // message takes one (TakeAskedCredit is false when none was asked for): only a credit the game
+    // asked for can count as a watched video, once.
+    static bool TakeAskedCredit();
 
 private:
     static std::optional<std::string> Call(const std::string& method, std::optional<std::string> arg);

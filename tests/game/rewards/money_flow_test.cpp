@@ -15,8 +15,13 @@
 #include "game/gameflow/ItemSpawner.h"
 #include "game/gameflow/ResultPanels.h"
 #include "game/gameflow/MoneyText.h"
+#include "engine/platform/Prefs.h"
+#include "game/host/BrevantUtility.h"
 #include "game/rewards/GamePanel.h"
+#include "game/rewards/SuperHB.h"
 #include "game/rewards/RewardsFixture.h"
+
+using engine::Prefs;
 
 namespace {
 
@@ -152,6 +157,37 @@ TEST_F(MoneyFlowTest, AMalformedBalanceMessageIsIgnoredWithAWarning) {
     EXPECT_EQ(Balance(), "12");
 }
 
+// A host that repeats its message, or flags a credit the game never asked for, counts no more
+// videos than the game asked for credits; a change that takes money out credits and shows nothing.
+TEST_F(MoneyFlowTest, VideosCountOncePerCreditAskedForAndNothingIsShownForMoneyTakenOut) {
+    Prefs::SetInt(SuperHB::LOGIN_DAY_KEY, 3);
+    Prefs::SetInt("TimeDay", 5);  // today, counted already: task B is done
+    StartWithBalance("4.5");
+    advance(3.2);  // the day is known
+    SuperHB* super = SuperHB::instance.Get();
+    ASSERT_NE(super, nullptr);
+    super->matchCount = SuperHB::MERGES;
+    super->adClikCount = 0;
+    Prefs::SetInt("AdCount", 0);
+
+    for (int n = 0; n < 6; ++n) Deliver("GameManager", "MoneyCallback", "0.5,5.00,true");
+    EXPECT_EQ(super->adClikCount, 0) << "no credit was asked for";
+    EXPECT_FLOAT_EQ(manager()->bonusAmount, 5.f) << "the balance is the host's, whatever else";
+    BrevantUtility::SendMessageToAnroid("getHB");
+    for (int n = 0; n < 6; ++n) Deliver("GameManager", "MoneyCallback", "0.5,5.50,true");
+    EXPECT_EQ(super->adClikCount, 1) << "six messages for the one credit asked for";
+    EXPECT_EQ(Prefs::GetInt("AdCount"), 1);
+
+    advance(5);  // the flights are over
+    const std::string label = hud()->addMoney->text;
+    Deliver("GameManager", "MoneyCallback", "-100,0.5,false");
+    EXPECT_FALSE(Flying());
+    EXPECT_FALSE(Shown(manager()->tipPanel));
+    EXPECT_EQ(hud()->addMoney->text, label) << "no \"-100\" anywhere";
+    EXPECT_EQ(Balance(), "0.5") << "the balance is what the host says";
+    EXPECT_EQ(hud()->w_MoneyTxt->text, "0.50");
+}
+
 TEST_F(MoneyFlowTest, ABalanceAnswerThatIsNoNumberShowsNoBalanceAndSaysSo) {
     StartWithBalance("lots");
     EXPECT_FLOAT_EQ(manager()->bonusAmount, 0.f);
@@ -169,7 +205,7 @@ TEST(MoneyText, ABalanceMessageIsTwoNumbersAndTheVideoFlag) {
         {"0.3,12.3,false", MoneyText::Change{0.3f, 12.3f, false}},
         {"0.3,12.3,True", MoneyText::Change{0.3f, 12.3f, false}},  // the flag is exact
         {"0.3,12.3,", MoneyText::Change{0.3f, 12.3f, false}},
-        {"0.3,12.3,true,more", MoneyText::Change{0.3f, 12.3f, true}},
+        {"0.3,12.3,true,more", std::nullopt},  // exactly three fields
         {"-1,0,false", MoneyText::Change{-1.f, 0.f, false}},
         {"10000000,10000000,false", MoneyText::Change{1e7f, 1e7f, false}},  // the most there can be
         {"0.3,-0.01,false", std::nullopt},                                  // a balance below 0
