@@ -20,7 +20,7 @@ bool TimeTools::GetTimeState(int hour) {
     return now.hour >= hour;
 }
 
-engine::Routine TimeTools::LoadServerTime(std::function<void(int)> done) {
+engine::Routine TimeTools::LoadServerTime(std::function<void(engine::DateTime)> done) {
     struct Answer {
         bool finished = false;
         engine::HttpResult result;
@@ -38,7 +38,17 @@ engine::Routine TimeTools::LoadServerTime(std::function<void(int)> done) {
     }
     auto answered = [answer] { return answer->finished; };
     co_await engine::WaitUntil(answered);
-    std::optional<int> today;
-    if (!answer->result.isError) today = ServerTime::FromJson(answer->result.body).Day();
-    done(today.value_or(engine::LocalClock::Now().day));
+    std::optional<engine::DateTime> today;
+    if (!answer->result.isError) today = ServerTime::FromJson(answer->result.body).Date();
+    done(today.value_or(engine::LocalClock::Now()));
+}
+
+int TimeTools::DateNumber(const engine::DateTime& date) { return date.year * 10000 + date.month * 100 + date.day; }
+
+bool TimeTools::IsLaterDay(const engine::DateTime& date, const std::string& dateKey, int storedDay) {
+    const int number = DateNumber(date);
+    const int last = engine::Prefs::GetInt(dateKey);
+    const bool later = last != 0 ? number > last : date.day != storedDay;
+    if (number > last) engine::Prefs::SetInt(dateKey, number);
+    return later;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "game/gameflow/GameManager.h"
 #include "game/host/BrevantUtility.h"
+#include "game/host/TimeTools.h"
 
 using engine::Prefs;
 
@@ -33,7 +34,9 @@ void SuperHB::Update() {
     if (timehavevalue) return;
     timeCount += engine::Time::deltaTime();
     if (timeCount <= DAY_DELAY) return;
-    today = engine::LocalClock::Now().day;
+    const engine::DateTime now = engine::LocalClock::Now();
+    today = now.day;
+    date = now;
     timehavevalue = true;
     JudgeTask();
 }
@@ -43,11 +46,21 @@ void SuperHB::JudgeTask() {
     taskAIsCom = taskBIsCom = taskCIsCom = false;
     if (matchCount < MERGES) return;
     taskAIsCom = true;
+    // Before the day is read (a balance message in the first seconds) no day is counted: day 0
+    // would count as a new one and then as none stored.
+    if (timehavevalue) CountLoginDay();
+    if (days < LOGIN_DAYS) return;
+    taskBIsCom = true;
+    taskCIsCom = adClikCount >= VIDEOS;
+}
+
+void SuperHB::CountLoginDay() {
     const int lastDay = Prefs::GetInt("TimeDay");
     if (lastDay == 0) {
         days = 1;
         Prefs::SetInt(LOGIN_DAY_KEY, days);
-    } else if (today != lastDay) {
+        Prefs::SetInt(LOGIN_DATE_KEY, TimeTools::DateNumber(date));
+    } else if (TimeTools::IsLaterDay(date, LOGIN_DATE_KEY, lastDay)) {
         days += 1;
         Prefs::SetInt(LOGIN_DAY_KEY, days);
         if (days > LOGIN_DAYS) {
@@ -57,9 +70,6 @@ void SuperHB::JudgeTask() {
     }
     engine::LogInfo("今天", today);
     Prefs::SetInt("TimeDay", today);
-    if (days < LOGIN_DAYS) return;
-    taskBIsCom = true;
-    taskCIsCom = adClikCount >= VIDEOS;
 }
 
 std::string SuperHB::TaskText() const {

@@ -6,13 +6,15 @@
 // device 3 s after the button is made.
 //
 // Stored: the login-day count under "LoginDay" (apart from the red-envelope rain's "Day"), the
-// day of the last evaluation under "TimeDay", the video count under "AdCount", the merge count
+// day of the last evaluation under "TimeDay", the latest date counted under "LoginDate" (a day
+// counts only when its date is later: a clock set back counts nothing), the video count under "AdCount", the merge count
 // under "MatchCount" (never read back: every scene starts counting merges from 0) and the host's
 // confirmations under "HasSendA" … "HasSendC".
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/LocalClock.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -29,9 +31,11 @@ public:
     static constexpr float DAY_DELAY = 3;
     static constexpr float SPIN_SECONDS = 2.5f;
     static constexpr const char* LOGIN_DAY_KEY = "LoginDay";
+    static constexpr const char* LOGIN_DATE_KEY = "LoginDate";
 
     engine::Button* superHB = nullptr;
     int today = 0;
+    engine::DateTime date;  // today's date, read with `today`
     bool taskAIsCom = false, taskBIsCom = false, taskCIsCom = false;
     bool hasSendA = false, hasSendB = false, hasSendC = false;
     int days = 0;
@@ -55,5 +59,7 @@ public:
     std::string TaskText() const;
 
 private:
+    void CountLoginDay();
+
     engine::Tween _spin;
 };

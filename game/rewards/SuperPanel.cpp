@@ -59,7 +59,7 @@ void SuperPanel::Start() {
     if (taskItems.totalTask.size() != TotalTask::TASKS)
         engine::LogError("SuperPanel: the task chain has ", taskItems.totalTask.size(), " tasks instead of ",
                          TotalTask::TASKS);
-    StartCoroutine(TimeTools::LoadServerTime([this](int day) { OnToday(day); }));
+    StartCoroutine(TimeTools::LoadServerTime([this](engine::DateTime date) { OnToday(date); }));
 }
 
 // The steps' names and targets are the scene's, so a chain stored by an older build shows the
@@ -75,9 +75,11 @@ void SuperPanel::TakeProgress(const TotalTask& stored) {
     }
 }
 
-void SuperPanel::OnToday(int day) {
-    today = day;
-    if (today != Prefs::GetInt(Key("SuperTime"))) {
+void SuperPanel::OnToday(const engine::DateTime& date) {
+    today = date.day;
+    // A day counts only forward: a clock set back, or a device a day behind the service, counts
+    // no login and renews nothing.
+    if (TimeTools::IsLaterDay(date, Key(DATE_SUFFIX), Prefs::GetInt(Key("SuperTime")))) {
         Prefs::SetInt(Key("SuperTime"), today);
         isRefresh = true;
         AddTaskValue(kLoginTask);

@@ -7,8 +7,9 @@
 // day, or 30 minutes after the last refresh.
 //
 // Stored under the object's name + "isTask" ("True" once the chain is done), "TaskIndex",
-// "TotalTask" (the chain as JSON), "SuperTime" (the day of the last start) and "IsReceive"
-// ("True" when today's envelope was received); the records' refresh under "UserTime" (minutes
+// "TotalTask" (the chain as JSON), "SuperTime" (the day of the last start), "SuperDate" (the
+// latest date counted: days count only forward) and "IsReceive" ("True" when today's envelope
+// was received); the records' refresh under "UserTime" (minutes
 // since midnight) and "UserDay".
 //
 // The panel is never deactivated: it is shown at scale 1 and hidden at scale 0, and the drop
@@ -19,6 +20,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/LocalClock.h"
 #include "game/rewards/TotalTask.h"
 
 namespace engine {
@@ -35,6 +37,7 @@ public:
 
     static constexpr int REFRESH_MINUTES = 30;
     static constexpr const char* RECEIVED_LINE = "今日已经领奖，请明日再来。";
+    static constexpr const char* DATE_SUFFIX = "SuperDate";  // the latest day counted, yyyymmdd
 
     std::vector<UserItem*> userItems;  // the withdrawal records list
     TotalTask taskItems;               // the chain; the scene's unless one is stored
@@ -61,7 +64,7 @@ public:
 private:
     std::string Key(const char* suffix) const;
     void TakeProgress(const TotalTask& stored);
-    void OnToday(int day);
+    void OnToday(const engine::DateTime& date);
     void ShowTask();
     void BadgeReady();
     void BadgeIdle();

@@ -88,7 +88,7 @@ TEST_P(NetworkFaults, TheGamePlaysOnAndAppliesNothingFaulty) {
     StartGame();
     std::optional<int> today;
     auto* runner = engine::GameObject::Create("TimeQuery")->AddComponent<Runner>();
-    runner->StartCoroutine(TimeTools::LoadServerTime([&today](int day) { today = day; }));
+    runner->StartCoroutine(TimeTools::LoadServerTime([&today](engine::DateTime date) { today = date.day; }));
 
     // Eight seconds of play, then on until the answers are in (game time runs far ahead of the
     // wall clock, so a slow transfer spans many seconds of play); the stall stays out.

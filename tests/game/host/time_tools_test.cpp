@@ -38,6 +38,13 @@ TEST(ServerTimeTest, DayOfTheMonthFromTheAnswer) {
         {R"({"sysTime2":"garbage"})", std::nullopt},
         {R"({"sysTime2":"2024-03-xx 1"})", std::nullopt},
         {R"({"sysTime2":"2024-03-99 1"})", std::nullopt},
+        {R"({"sysTime2":"--1"})", std::nullopt},  // no year, no month
+        {R"({"sysTime2":"2024-02-29 00:00:00"})", 29},
+        {R"({"sysTime2":"2023-02-29 00:00:00"})", std::nullopt},  // no such day
+        {R"({"sysTime2":"2024-13-01 00:00:00"})", std::nullopt},
+        {R"({"sysTime2":"24-03-05 00:00:00"})", std::nullopt},
+        {R"({"sysTime2":"2024-03-05-07"})", std::nullopt},
+        {R"({"sysTime2":"2024-03-05"})", 5},
         {R"({"sysTime2":12})", std::nullopt},
         {"not json", std::nullopt},
     };
@@ -80,13 +87,13 @@ TEST_F(TimeToolsTest, ServerDayFallsBackToTheDevice) {
     auto* host = engine::GameObject::Create("host")->AddComponent<Host>();
     int today = 0;
     AppSettings::Current().timeServiceUrl = "";  // no service configured
-    host->StartCoroutine(TimeTools::LoadServerTime([&](int d) { today = d; }));
+    host->StartCoroutine(TimeTools::LoadServerTime([&](engine::DateTime d) { today = d.day; }));
     Frame();
     EXPECT_EQ(today, 7);
 
     today = 0;
     AppSettings::Current().timeServiceUrl = "http://127.0.0.1:1/time";  // refused
-    host->StartCoroutine(TimeTools::LoadServerTime([&](int d) { today = d; }));
+    host->StartCoroutine(TimeTools::LoadServerTime([&](engine::DateTime d) { today = d.day; }));
     for (int i = 0; i < 300 && today == 0; ++i) Frame();
     EXPECT_EQ(today, 7);
 }

@@ -78,15 +78,18 @@ TEST_F(SuperHBTest, LoginDaysCountOncePerDayWithTheMergesDone) {
         {5, 1, false, 7},  // the first evaluated day
         {5, 1, false, 7},  // the same day again
         {6, 2, false, 7},
-        {9, 3, true, 7},   // any other day counts, gaps too
+        {3, 2, false, 7},  // a clock set back counts nothing
+        {9, 3, true, 7},   // any later day counts, gaps too
         {9, 3, true, 7},
         {10, 4, true, 0},  // past three days the video count starts again
+        {6, 4, true, 7},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE("day " + std::to_string(step.day));
         button->adClikCount = 7;
         Prefs::SetInt("AdCount", 7);
         button->today = step.day;
+        button->date = {2024, 3, step.day};
         button->JudgeTask();
         EXPECT_EQ(button->days, step.days);
         EXPECT_EQ(Prefs::GetInt(SuperHB::LOGIN_DAY_KEY), step.days);

@@ -169,6 +169,9 @@ TEST_F(SuperPanelTest, TheLoginTaskCountsEachNewDayByTheNetworkDay) {
     AppSettings::Current().timeServiceUrl = "";  // no service: the device's day
     Restart(6);
     EXPECT_EQ(panel->today, 6);
+    EXPECT_EQ(panel->taskItems.totalTask[1].needCount, 1) << "a day before one already counted counts nothing";
+    Restart(10);
+    EXPECT_EQ(panel->today, 10);
     EXPECT_EQ(panel->taskIndex, 2);
     EXPECT_TRUE(panel->taskItems.totalTask[1].isComplete);
 }
