@@ -236,7 +236,8 @@ void ReadFiles(State& s) {
         FileRead& f = *s.files[n];
         char buffer[kFileSlice];
         const ssize_t got = ::read(f.fd, buffer, sizeof buffer);
-        bool finished = got <= 0;
+        // A regular file reads short only at its end.
+        bool finished = got < static_cast<ssize_t>(sizeof buffer);
         if (got < 0) f.result = HttpResult{"", true, 0, std::strerror(errno)};
         if (got > 0) {
             if (static_cast<size_t>(got) > f.maxBodyBytes - f.result.body.size()) {

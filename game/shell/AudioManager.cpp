@@ -1,9 +1,13 @@
 #include "game/shell/AudioManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "game/foundation/Extensions.h"
 #include "game/foundation/StaticUtilities.h"
@@ -28,11 +32,18 @@ void AudioManager::Start() {
         // once turned into a level (read as a level, its 0 dB would silence the first start).
         float decibels = 0;
         const float fallback = mixer && mixer->GetFloat(parameter, decibels) ? engine::AudioMixer::DecibelsToLevel(decibels) : 0.5f;
-        const float level = engine::Prefs::GetFloat(parameter, fallback);
+        const float level = StoredLevel(parameter, fallback);
         SetVolume(parameter, StaticUtilities::GetLogValueForMixer(level));
     }
     PlayNextSong();
     StartCoroutine(WatchSongEnd());
+}
+
+float AudioManager::StoredLevel(const std::string& key, float def) {
+    const float stored = engine::Prefs::GetFloat(key, def);
+    const float level = std::isnan(stored) ? def : std::clamp(stored, 0.f, 1.f);
+    if (level != stored) engine::LogWarning("AudioManager: stored level ", key, " ", stored, " is outside 0..1; using ", level);
+    return level;
 }
 
 void AudioManager::SetVolume(const std::string& volumeParameter, float value) {

@@ -44,6 +44,11 @@ public:
     void SetPaused(bool paused);
     bool IsPaused() const { return _paused; }
     void SetVolume(const std::string& volumeParameter, float value);
+    // A stored linear level (0..1) under `key`, or `def` when none is stored: a stored value
+    // outside 0..1 is brought to the nearer end and one that is no number reads as `def`, with a
+    // warning, so a damaged store can neither deafen the player nor hide a level the slider
+    // cannot show.
+    static float StoredLevel(const std::string& key, float def);
 
 private:
     void PlayNextSong();

@@ -7,7 +7,7 @@
 #include "game/shell/AudioManager.h"
 
 void VolumeSlider::OnEnable() {
-    if (slider) slider->SetValueWithoutNotify(engine::Prefs::GetFloat(volumeParameter, DEFAULT_LEVEL));
+    if (slider) slider->SetValueWithoutNotify(AudioManager::StoredLevel(volumeParameter, DEFAULT_LEVEL));
 }
 
 void VolumeSlider::SetLevel(float sliderValue) {

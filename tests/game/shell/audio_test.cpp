@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -39,6 +41,25 @@ TEST_F(AudioTest, SilencedMusicStartsAndStaysAtZeroAndStoredLevelsApply) {
     float decibels = 0;
     ASSERT_TRUE(audio()->mixer->GetFloat(audio()->fxVolumeParameter, decibels));
     EXPECT_NEAR(decibels, -20.f, 1e-4);
+}
+
+// A stored level is outside input: out of range it plays at the nearer end of 0..1, as the
+// slider shows it; not a number, at the default.
+TEST_F(AudioTest, StoredLevelsOutsideTheirRangeAreBroughtIntoIt) {
+    const struct {
+        float stored, level;
+    } cases[] = {{2.f, 1.f}, {1e30f, 1.f}, {INFINITY, 1.f}, {-3.f, 0.f}, {NAN, VolumeSlider::DEFAULT_LEVEL}, {0.25f, 0.25f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        engine::Prefs::SetFloat(AudioManager::MUSIC_VOLUME_PARAMETER, c.stored);
+        StartGame();
+        advance(0.1);
+        EXPECT_NEAR(engine::AudioMixer::LevelOf("Music"), c.level, 1e-4);
+        EXPECT_NEAR(AudioManager::StoredLevel(AudioManager::MUSIC_VOLUME_PARAMETER, VolumeSlider::DEFAULT_LEVEL), c.level, 1e-6)
+            << "what the slider shows";
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(AudioTest, EffectsPlayByKindUnlessTheSoundSwitchIsOn) {
