@@ -117,6 +117,7 @@ void Ball::SetDefaultState() {
     SetSimulated(true);
     SwitchPhysics(true);
     _matchedBall = nullptr;
+    _apartFrom = nullptr;
     _reachesTarget = false;
     _mergedCriteria = 0;
     SetData(nullptr);
@@ -213,6 +214,7 @@ bool Ball::IsInvalidMatch(const Ball* other) const {
     if (!Record() || !other->Record()) return true;
     if (other->Record()->IsMatched() || Record()->IsMatched()) return true;
     if (_matchedBall && _matchedBall.Get() != other) return true;
+    if (_apartFrom.Get() == other || other->_apartFrom.Get() == this) return true;
     return transform()->position().y - other->transform()->position().y < -HEIGHT_DIFFERENCE;
 }
 

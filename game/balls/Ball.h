@@ -108,6 +108,10 @@ public:
     bool SavedInField() const;
     uint32_t SavedCriteria() const;
     engine::Vec3 SavedPosition() const;
+    // Laid back from a saved field beside `twin`, touching it unmerged as the game left them (a
+    // red envelope kept them apart): the two merge with each other only once play has moved on
+    // (nullptr ends it). Either merges with any other ball.
+    void KeepApartFrom(Ball* twin) { _apartFrom = twin; }
 
 private:
     bool IsInvalidMatch(const Ball* other) const;
@@ -128,6 +132,7 @@ private:
     engine::Routine TrailOffLater();
 
     engine::Ref<Ball> _matchedBall;
+    engine::Ref<Ball> _apartFrom;
     bool _reachesTarget = false;
     uint32_t _mergedCriteria = 0;   // the kind a running merge makes of this ball; 0 when none
     engine::Vec3 _mergedPosition;  // where this ball lies when that merge ends

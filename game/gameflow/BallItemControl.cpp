@@ -63,6 +63,49 @@ void BallItemControl::SetValueJson() {
     }
 }
 
+namespace {
+// Two resting balls touch when their centres lie no further apart than their radii and a little
+// slack: the physics lets them sink a little into each other or stand a hair apart.
+constexpr float kTouchSlack = 0.05f;
+}  // namespace
+
+void BallItemControl::LayBack(const ItemRoot& field) {
+    ItemSpawner* spawner = ItemSpawner::Instance();
+    struct Laid {
+        Ball* ball;
+        int32_t criteria;
+        bool hb;
+        float x, y, radius;  // as the ball lay when it was saved
+    };
+    std::vector<Laid> laid;
+    for (const Items& item : field.itemPos) {
+        Ball* ball = spawner->SpawnOldItem(static_cast<uint32_t>(item.criteria), {item.posx, item.posy, item.posz}, item.isHbBall);
+        if (!ball) continue;
+        // A red envelope ball was drawn, and touched its neighbours, at the envelope's size.
+        const engine::Transform* picture = ball->Picture();
+        const float scale = picture ? picture->localScale().x : 0.f;
+        const float radius = item.isHbBall && scale > 0 ? ball->Radius() * ItemSpawner::RED_ENVELOPE_SCALE / scale : ball->Radius();
+        laid.push_back({ball, item.criteria, item.isHbBall, item.posx, item.posy, radius});
+    }
+    for (size_t a = 0; a < laid.size(); ++a)
+        for (size_t b = a + 1; b < laid.size(); ++b) {
+            const Laid &p = laid[a], &q = laid[b];
+            const float reach = p.radius + q.radius + kTouchSlack;
+            const float dx = p.x - q.x, dy = p.y - q.y;
+            if (p.criteria != q.criteria || !(p.hb || q.hb) || dx * dx + dy * dy > reach * reach) continue;
+            p.ball->KeepApartFrom(q.ball);
+            q.ball->KeepApartFrom(p.ball);
+            _keptApart.emplace_back(p.ball);
+            _keptApart.emplace_back(q.ball);
+        }
+}
+
+void BallItemControl::PlayMovesOn() {
+    for (const engine::Ref<Ball>& ref : _keptApart)
+        if (Ball* ball = ref.Get()) ball->KeepApartFrom(nullptr);
+    _keptApart.clear();
+}
+
 void BallItemControl::SetBallCollder() {
     for (const engine::Ref<Ball>& ref : ballItems) {
         Ball* ball = ref.Get();

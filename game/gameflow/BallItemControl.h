@@ -12,6 +12,7 @@
 #include "game/gameflow/FieldBox.h"
 
 class Ball;
+struct ItemRoot;
 
 class BallItemControl : public engine::MonoBehaviour {
 public:
@@ -31,6 +32,13 @@ public:
     void WriteField();
     // Settles the balls of the last save: no bounce vibration, a softer fall.
     void SetBallCollder();
+    // Re-creates the saved balls in saved order. The field laid back is the field left: a ball
+    // that showed a red envelope (a laid-back ball shows none) and a ball of its number that lay
+    // touching it, unmerged because an envelope merges only with an envelope, do not merge by
+    // themselves as the game starts; once the player lets go of a ball (PlayMovesOn) they follow
+    // the rules of play.
+    void LayBack(const ItemRoot& field);
+    void PlayMovesOn();
 
 private:
     static bool IsSettled(const Ball* ball);
@@ -38,4 +46,5 @@ private:
     void SaveOnQuit();
 
     engine::EventToken _quitToken = 0;
+    std::vector<engine::Ref<Ball>> _keptApart;
 };

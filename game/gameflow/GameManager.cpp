@@ -68,10 +68,7 @@ void GameManager::Start() {
     BrevantUtility::SendMessageToAnroid("openGame");
 
     const std::string saved = Prefs::GetString("ItemRoot");
-    if (!saved.empty())
-        for (const Items& item : ItemRoot::Restore(saved, BallItemControl::instance->box).itemPos)
-            ItemSpawner::Instance()->SpawnOldItem(static_cast<uint32_t>(item.criteria),
-                                                  {item.posx, item.posy, item.posz}, item.isHbBall);
+    if (!saved.empty()) BallItemControl::instance->LayBack(ItemRoot::Restore(saved, BallItemControl::instance->box));
     ValidateCriteria();
     lineCanShow = true;
     if (GamePanel* hud = GamePanel::instance.Get()) {

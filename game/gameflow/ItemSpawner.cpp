@@ -25,7 +25,6 @@
 
 namespace {
 constexpr float kRestoredGravityScale = 1.7f;
-constexpr float kRedEnvelopeScale = 0.253f;
 constexpr float kLockBallScale = 0.25f;
 constexpr uint32_t kFirstBall = 8;
 
@@ -123,7 +122,7 @@ void ItemSpawner::SpawnNewItem() {
     if (coming.isHbBall) {
         manager->canProP = false;
         ball->hBBall->gameObject()->SetActive(true);
-        ball->Picture()->SetLocalScale({kRedEnvelopeScale, kRedEnvelopeScale, 0});
+        ball->Picture()->SetLocalScale({RED_ENVELOPE_SCALE, RED_ENVELOPE_SCALE, 0});
     } else {
         if (GamePanel::instance) GamePanel::instance->isPropball = false;
         manager->canProP = true;
@@ -169,6 +168,7 @@ Ball* ItemSpawner::HeldBall() const { return _holding && newBall ? newBall->GetC
 void ItemSpawner::LetGo() {
     if (!_holding) return;
     _holding = false;
+    if (BallItemControl* field = BallItemControl::instance.Get()) field->PlayMovesOn();
     engine::Prefs::SetInt("NewBall", 0);  // nothing in the hand: the next start holds an 8, as a new game does
     if (BallItemControl* field = BallItemControl::instance.Get()) field->WriteField();
 }
@@ -226,11 +226,12 @@ void ItemSpawner::UpdateMaxSpawnedCriteria(uint32_t criteria) {
         _maxSpawnedCriteria = criteria;
 }
 
-void ItemSpawner::SpawnOldItem(uint32_t criteria, engine::Vec3 position, bool) {
+Ball* ItemSpawner::SpawnOldItem(uint32_t criteria, engine::Vec3 position, bool) {
     Ball* ball = Construct(criteria, position, parent);
     ball->collisionHandler->myBody->SetGravityScale(kRestoredGravityScale);
     ball->collisionHandler->isCollistion = false;
     HoldAtDropPoint(ball->gameObject());
+    return ball;
 }
 
 Ball* ItemSpawner::SpawnBallLock(engine::Vec3 position) {

@@ -23,6 +23,8 @@ public:
     static constexpr float BOOSTER_SPAWN_DELAY = 2.5f;
     // A held ball still above this height in its parent when the next one is due ends the game.
     static constexpr float DEFEAT_HEIGHT = 1.3f;
+    // The picture scale of a ball showing a red envelope, whatever its number.
+    static constexpr float RED_ENVELOPE_SCALE = 0.253f;
 
     int32_t i = 0;  // offset of the spawn range in the kinds table: 0, 1 or 2
     std::string itemPath = "Prefabs/Ball";
@@ -62,7 +64,7 @@ public:
     // A merge made a ball of `criteria`: it may widen what is spawned.
     void UpdateMaxSpawnedCriteria(uint32_t criteria);
     // Re-creates one saved ball (`state` is not used).
-    void SpawnOldItem(uint32_t criteria, engine::Vec3 position, bool state);
+    Ball* SpawnOldItem(uint32_t criteria, engine::Vec3 position, bool state);
     Ball* SpawnBallLock(engine::Vec3 position);
     // Started by the release of a 10t ball: 2 s later the held ball is destroyed.
     engine::Routine Destory10tBall();
