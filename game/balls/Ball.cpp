@@ -117,7 +117,7 @@ void Ball::SetDefaultState() {
     SetSimulated(true);
     SwitchPhysics(true);
     _matchedBall = nullptr;
-    _apartFrom = nullptr;
+    _apartFrom.clear();
     _reachesTarget = false;
     _mergedCriteria = 0;
     SetData(nullptr);
@@ -214,8 +214,17 @@ bool Ball::IsInvalidMatch(const Ball* other) const {
     if (!Record() || !other->Record()) return true;
     if (other->Record()->IsMatched() || Record()->IsMatched()) return true;
     if (_matchedBall && _matchedBall.Get() != other) return true;
-    if (_apartFrom.Get() == other || other->_apartFrom.Get() == this) return true;
+    if (IsKeptApartFrom(other) || other->IsKeptApartFrom(this)) return true;
     return transform()->position().y - other->transform()->position().y < -HEIGHT_DIFFERENCE;
+}
+
+void Ball::KeepApartFrom(Ball* twin) {
+    if (twin) _apartFrom.emplace_back(twin);
+    else _apartFrom.clear();
+}
+
+bool Ball::IsKeptApartFrom(const Ball* other) const {
+    return std::any_of(_apartFrom.begin(), _apartFrom.end(), [other](const engine::Ref<Ball>& twin) { return twin.Get() == other; });
 }
 
 void Ball::Match(Ball* other) {

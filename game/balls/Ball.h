@@ -17,6 +17,7 @@
 // below the other (the upper ball comes down instead).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -108,13 +109,14 @@ public:
     bool SavedInField() const;
     uint32_t SavedCriteria() const;
     engine::Vec3 SavedPosition() const;
-    // Laid back from a saved field beside `twin`, touching it unmerged as the game left them (a
-    // red envelope kept them apart): the two merge with each other only once play has moved on
-    // (nullptr ends it). Either merges with any other ball.
-    void KeepApartFrom(Ball* twin) { _apartFrom = twin; }
+    // Laid back from a saved field beside `twin`, unmerged as the game left them (a red envelope
+    // kept them apart): the two merge with each other only once play has moved on (nullptr ends
+    // every such pairing of this ball). Either merges with any other ball.
+    void KeepApartFrom(Ball* twin);
 
 private:
     bool IsInvalidMatch(const Ball* other) const;
+    bool IsKeptApartFrom(const Ball* other) const;
     // Whether the kind this merge makes is the target, told before the merge's move starts.
     bool NextKindReachesTarget() const;
     void ReachTarget(Ball* other);
@@ -132,7 +134,7 @@ private:
     engine::Routine TrailOffLater();
 
     engine::Ref<Ball> _matchedBall;
-    engine::Ref<Ball> _apartFrom;
+    std::vector<engine::Ref<Ball>> _apartFrom;
     bool _reachesTarget = false;
     uint32_t _mergedCriteria = 0;   // the kind a running merge makes of this ball; 0 when none
     engine::Vec3 _mergedPosition;  // where this ball lies when that merge ends

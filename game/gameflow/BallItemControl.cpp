@@ -64,9 +64,9 @@ void BallItemControl::SetValueJson() {
 }
 
 namespace {
-// Two resting balls touch when their centres lie no further apart than their radii and a little
-// slack: the physics lets them sink a little into each other or stand a hair apart.
-constexpr float kTouchSlack = 0.05f;
+// A laid-back red-envelope ball takes its own number's size, not the envelope's, and settles
+// anew: a ball of its number that lay within this much of touching it may end up against it.
+constexpr float kTouchSlack = 0.25f;
 }  // namespace
 
 void BallItemControl::LayBack(const ItemRoot& field) {
@@ -96,7 +96,7 @@ void BallItemControl::LayBack(const ItemRoot& field) {
             p.ball->KeepApartFrom(q.ball);
             q.ball->KeepApartFrom(p.ball);
             _keptApart.emplace_back(p.ball);
-            _keptApart.emplace_back(q.ball);
+            _keptApart.emplace_back(q.ball);  // a ball may be listed twice; ending it twice is harmless
         }
 }
 

@@ -33,8 +33,8 @@ public:
     // Settles the balls of the last save: no bounce vibration, a softer fall.
     void SetBallCollder();
     // Re-creates the saved balls in saved order. The field laid back is the field left: a ball
-    // that showed a red envelope (a laid-back ball shows none) and a ball of its number that lay
-    // touching it, unmerged because an envelope merges only with an envelope, do not merge by
+    // that showed a red envelope (a laid-back ball shows none) and the balls of its number that
+    // lay against it, unmerged because an envelope merges only with an envelope, do not merge by
     // themselves as the game starts; once the player lets go of a ball (PlayMovesOn) they follow
     // the rules of play.
     void LayBack(const ItemRoot& field);
