@@ -70,7 +70,7 @@ test('a second tab shows that the game is open elsewhere, takes it over, and the
   const first = await open(browser, '?scene=Game&seed=7&bot=1', small);
   await waitFor(first, 'the bot to score', (s) => s.scene === 'Game' && s.score >= 10, 40000);
   const second = await open(browser, '?scene=Game&seed=8', small);
-  await second.waitForFunction(() => document.getElementById('pellix-screen'), {timeout: 5000});
+  await second.waitForFunction(() => document.getElementById('pellix-screen'), {polling: 100, timeout: 5000});
   assert.equal(await screenText(second), '游戏已在另一个页面中打开在此页面继续');
   assert.equal(await second.evaluate(() => typeof Module === 'undefined' || !Module.calledRun), true,
                'no second game on the same data');
@@ -85,7 +85,7 @@ test('a second tab shows that the game is open elsewhere, takes it over, and the
   await second.bringToFront();
   await second.click('#pellix-screen button');
   const taken = await waitFor(second, 'the game in the second tab', (s) => s.scene === 'Game');
-  await first.waitForFunction(() => document.getElementById('pellix-screen'), {timeout: 5000});
+  await first.waitForFunction(() => document.getElementById('pellix-screen'), {polling: 100, timeout: 5000});
   assert.equal(await screenText(first), '游戏已在另一个页面中打开在此页面继续');
   const stopped = await first.evaluate(() => Pellix.dump());
   assert.ok(taken.prefs.Score >= JSON.parse(stopped).prefs.Score, 'the second tab read what the first one left');
@@ -99,21 +99,21 @@ test('a second tab shows that the game is open elsewhere, takes it over, and the
   await first.click('#pellix-screen button');
   const back = await waitFor(first, 'the game back in the first tab', (s) => s.scene === 'Game');
   assert.ok(back.prefs.Score >= kept, `the score went back: ${back.prefs.Score} < ${kept}`);
-  await second.waitForFunction(() => document.getElementById('pellix-screen'), {timeout: 5000});
+  await second.waitForFunction(() => document.getElementById('pellix-screen'), {polling: 100, timeout: 5000});
 }));
 
 test('a hidden page holds its sound and its game time, and both come back when it is seen', () => inBrowser(async (browser) => {
   const page = await open(browser, '?scene=Game&seed=7', tall);
   await waitFor(page, 'the game', inGame);
   await page.touchscreen.tap(10, 10);  // the player's first touch lets the sound play
-  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', {timeout: 5000});
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', {polling: 100, timeout: 5000});
 
   // The game's time and the page's clock at the moment the page is seen again.
   await page.evaluate(() => document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'visible') window.seenAgain = {time: JSON.parse(Pellix.dump()).time, ms: performance.now()};
   }));
   const other = await hide(browser);
-  await page.waitForFunction(() => document.visibilityState === 'hidden', {timeout: 5000});
+  await page.waitForFunction(() => document.visibilityState === 'hidden', {polling: 100, timeout: 5000});
   assert.equal(await sound(page), 'suspended');
   const hidden = await dump(page);
   await sleep(1500);
@@ -121,7 +121,7 @@ test('a hidden page holds its sound and its game time, and both come back when i
 
   await other.close();
   await page.bringToFront();
-  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', {timeout: 5000});
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', {polling: 100, timeout: 5000});
   const [seen, now] = await page.evaluate(() => [window.seenAgain, {time: JSON.parse(Pellix.dump()).time, ms: performance.now()}]);
   assert.equal(seen.time, hidden.time);
   // Back in sight the game runs on, never ahead of the clock: the time away is not counted.
@@ -137,7 +137,7 @@ test('退出游戏 ends the game to an end screen, tells the page\'s host, and �
   await tapWidget(page, 'SettingBtn');
   await waitFor(page, 'the settings panel', (s) => s.hud.settings.shown);
   await tapWidget(page, 'ExitBtn');
-  await page.waitForFunction(() => document.getElementById('pellix-screen'), {timeout: 5000});
+  await page.waitForFunction(() => document.getElementById('pellix-screen'), {polling: 100, timeout: 5000});
   assert.equal(await screenText(page), '游戏已结束重新开始');
   assert.equal(await sound(page), 'closed');
   assert.ok(page.log.includes('host-example: quit'), page.log.join('\n'));
@@ -157,7 +157,7 @@ test('用户协议 opens the agreement served beside the page in a new page', ()
   await tapWidget(page, 'SettingBtn');
   await waitFor(page, 'the settings panel', (s) => s.hud.settings.shown);
   await tapWidget(page, 'UserBtn');
-  const target = await browser.waitForTarget((t) => t.url().endsWith('/docs/user_agreement.html'), {timeout: 5000});
+  const target = await browser.waitForTarget((t) => t.url().endsWith('/docs/user_agreement.html'), {polling: 100, timeout: 5000});
   const agreement = await target.page();
   await agreement.waitForFunction(() => document.readyState === 'complete');
   assert.ok((await agreement.evaluate(() => document.body.textContent)).length > 100, 'the document is there');
@@ -186,7 +186,7 @@ test('where storage is refused, the page says progress will not be kept, and the
     indexedDB.open = () => { throw new DOMException('storage is refused here', 'SecurityError'); };
   });
   await page.goto(new URL('index.html?scene=Game&seed=7', process.env.PELLIX_WEB_URL).href);
-  await page.waitForFunction(() => document.getElementById('pellix-notice'), {timeout: 10000});
+  await page.waitForFunction(() => document.getElementById('pellix-notice'), {polling: 100, timeout: 10000});
   assert.equal(await page.evaluate(() => document.getElementById('pellix-notice').textContent), '此窗口不会保存游戏进度');
   await waitFor(page, 'the game, all the same', inGame);
 }));
