@@ -53,6 +53,9 @@ void ObjectRegistry::Unregister(Object& object) {
 
 void ObjectRegistry::ReportDeadRef(const char* typeName) {
     LogError("a destroyed object of type ", typeName, " was used through a stale reference");
+    // A bug in the caller: a debug build stops right here, after the log line; a release build
+    // raises the error the frame loop contains, and play goes on.
+    assert(!"a destroyed object was used through a stale reference");
     throw MissingReferenceError{typeName};
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Ref<T>: a checked handle to a scene object or component. `if (ref)` is the liveness test: false
-// once the object has been destroyed. Following a dead handle is reported and raises
-// MissingReferenceError, which the frame loop contains; it never reads freed memory.
+// once the object has been destroyed. Following a dead handle is logged, then asserts in a debug
+// build; a release build raises MissingReferenceError, which the frame loop contains. It never
+// reads freed memory.
 #include <cstddef>
 #include <type_traits>
 #include <typeinfo>

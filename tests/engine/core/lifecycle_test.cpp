@@ -1,7 +1,9 @@
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "support/EngineFixture.h"
@@ -136,7 +138,20 @@ TEST_F(LifecycleTest, RefTurnsFalseAfterDestroyAndFollowingItIsContained) {
     EXPECT_FALSE(ref);
     EXPECT_FALSE(c);
     EXPECT_TRUE(c == nullptr);
+    // Following it is logged; a debug build then stops on its assert, a release build throws
+    // the error the frame loop contains.
+#ifdef NDEBUG
+    std::vector<std::string> errors;
+    SetLogSink([&errors](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
     EXPECT_THROW(c->enables++, MissingReferenceError);
+    SetLogSink(nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("stale reference"), std::string::npos) << errors[0];
+#else
+    EXPECT_DEATH(c->enables++, "destroyed object of type .* was used through a stale reference");
+#endif
     // A new object reusing the slot is not mistaken for the old one.
     GameObject* other = GameObject::Create("other");
     EXPECT_FALSE(ref);
