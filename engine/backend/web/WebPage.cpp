@@ -8,6 +8,7 @@
 #include "engine/backend/web/WebFrameLoop.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ApplicationFocus.h"
 
 namespace engine {
 namespace {
@@ -105,6 +106,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pellix_page_seen(int visible) {
     if (!engine::WebFrameLoop::running()) return;
     const auto& handlers = engine::g_handlers;
     if (!visible && handlers.hiding) handlers.hiding();
+    // A hidden page is a phone's activity in the background: the game pauses as for a lost
+    // window, and the focus change is raised in the frame of no time that runs before it sleeps.
+    engine::ApplicationFocus::SetWindowFocus(visible != 0);
     engine::WebFrameLoop::SetHidden(!visible);
     if (visible && handlers.shown) handlers.shown();
 }
