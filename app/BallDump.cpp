@@ -1,12 +1,12 @@
 #include "app/BallDump.h"
 
-#include "game/balls/Ball.h"
-#include "game/balls/BallMatchableData.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/balls/CollisionHandlerNumeric.h"
-#include "game/gameflow/GameFieldManager.h"
-#include "game/gameflow/GameManager.h"
-#include "game/gameflow/ItemSpawner.h"
+#include "game/play/Ball.h"
+#include "game/play/BallMatchableData.h"
+#include "game/play/CollisionHandlerNumeric.h"
+#include "game/play/GameFieldManager.h"
+#include "game/play/GameManager.h"
+#include "game/play/ItemSpawner.h"
 
 using engine::Json;
 

@@ -9,11 +9,11 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "game/balls/Ball.h"
-#include "game/gameflow/GameManager.h"
-#include "game/gameflow/InputController.h"
-#include "game/gameflow/ItemSpawner.h"
-#include "game/rewards/ScreenControll.h"
+#include "game/foundation/ScreenControll.h"
+#include "game/play/Ball.h"
+#include "game/play/GameManager.h"
+#include "game/play/InputController.h"
+#include "game/play/ItemSpawner.h"
 
 namespace {
 

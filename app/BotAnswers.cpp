@@ -9,10 +9,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiAutomation.h"
-#include "game/gameflow/GameManager.h"
-#include "game/rewards/GamePanel.h"
+#include "game/play/GameManager.h"
+#include "game/play/GamePanel.h"
+#include "game/play/SettingPanel.h"
 #include "game/shell/BaseWindow.h"
-#include "game/shell/SettingPanel.h"
 #include "game/shell/WindowManager.h"
 
 namespace {

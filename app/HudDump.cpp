@@ -8,10 +8,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/gameflow/GameManager.h"
-#include "game/rewards/GamePanel.h"
+#include "game/play/GameManager.h"
+#include "game/play/GamePanel.h"
+#include "game/play/SettingPanel.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/SettingPanel.h"
 
 using engine::Json;
 

@@ -14,12 +14,12 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/gameflow/GameDate.h"
-#include "game/gameflow/GameManager.h"
-#include "game/gameflow/ItemSpawner.h"
-#include "game/gameflow/ResultPanels.h"
 #include "game/host/BrevantUtility.h"
-#include "game/rewards/GamePanel.h"
+#include "game/play/GameDate.h"
+#include "game/play/GameManager.h"
+#include "game/play/GamePanel.h"
+#include "game/play/ItemSpawner.h"
+#include "game/play/ResultPanels.h"
 #include "game/shell/WindowManager.h"
 
 using engine::Json;

@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "app/Bot.h"
-#include "support/BotGameRun.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "game/rewards/GamePanel.h"
+#include "game/play/GamePanel.h"
+#include "support/BotGameRun.h"
 #include "support/MergeWatch.h"
 
 namespace {

@@ -51,13 +51,13 @@
 #include "engine/platform/LocalClock.h"
 #include "engine/platform/NativeHost.h"
 #include "engine/platform/Prefs.h"
-#include "game/balls/Ball.h"
 #include "game/foundation/AppSettings.h"
-#include "game/gameflow/InputListener.h"
-#include "game/gameflow/ItemRoot.h"
-#include "game/gameflow/ItemSpawner.h"
 #include "game/host/BrevantUtility.h"
-#include "game/host/WebGetJson.h"
+#include "game/play/Ball.h"
+#include "game/play/InputListener.h"
+#include "game/play/ItemRoot.h"
+#include "game/play/ItemSpawner.h"
+#include "game/play/WebGetJson.h"
 #include "game/scenes/GameContent.h"
 
 

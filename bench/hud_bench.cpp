@@ -15,9 +15,9 @@
 #include "engine/platform/Prefs.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/AppSettings.h"
-#include "game/foundation/TextValueChange.h"
-#include "game/gameflow/GameManager.h"
-#include "game/gameflow/MoneyText.h"
+#include "game/play/GameManager.h"
+#include "game/play/MoneyText.h"
+#include "game/play/TextValueChange.h"
 #include "game/scenes/GameContent.h"
 
 namespace {

@@ -20,17 +20,17 @@
 #include <vector>
 
 #include "app/Bot.h"
-#include "support/BotGameRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/balls/Ball.h"
-#include "game/gameflow/GameDate.h"
-#include "game/gameflow/GameFieldManager.h"
-#include "game/gameflow/GameManager.h"
-#include "game/gameflow/GamePause.h"
-#include "game/gameflow/ItemSpawner.h"
-#include "game/rewards/GamePanel.h"
+#include "game/play/Ball.h"
+#include "game/play/GameDate.h"
+#include "game/play/GameFieldManager.h"
+#include "game/play/GameManager.h"
+#include "game/play/GamePanel.h"
+#include "game/play/GamePause.h"
+#include "game/play/ItemSpawner.h"
+#include "support/BotGameRun.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/platform/Prefs.h"
-#include "game/gameflow/ItemRoot.h"
+#include "game/play/ItemRoot.h"
 
 namespace {
 

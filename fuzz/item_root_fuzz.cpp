@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "FuzzInput.h"
-#include "game/balls/BallMatchableData.h"
-#include "game/gameflow/ItemRoot.h"
+#include "game/play/BallMatchableData.h"
+#include "game/play/ItemRoot.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     QuietLog();

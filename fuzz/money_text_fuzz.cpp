@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "FuzzInput.h"
-#include "game/gameflow/MoneyText.h"
+#include "game/play/MoneyText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text = FuzzText(data, size);

@@ -10,8 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Prefs.h"
-#include "game/gameflow/BallItemControl.h"
-#include "game/gameflow/GameManager.h"
+#include "game/play/BallItemControl.h"
+#include "game/play/GameManager.h"
 
 namespace {
 

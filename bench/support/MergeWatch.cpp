@@ -7,8 +7,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/balls/Ball.h"
-#include "game/gameflow/ItemSpawner.h"
+#include "game/play/Ball.h"
+#include "game/play/ItemSpawner.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/platform/NativeHost.h"
 #include "engine/platform/Prefs.h"
-#include "game/shell/SettingPanel.h"
 
 namespace {
 // A long session makes a request per merge; the log keeps the newest ones.
@@ -50,7 +49,7 @@ void BrevantUtility::SendShakeEvent(const std::string& value) {
     // The settings panel's stored switch, "ShakeToggle" "true", means switched off; the panel
     // itself also holds vibration back in its first two seconds.
     if (!isAd || engine::Prefs::GetString("ShakeToggle") == "true") return;
-    if (const SettingPanel* settings = SettingPanel::instance.Get(); settings && !settings->isShake) return;
+    if (shakeHeld && shakeHeld()) return;
     SendMessageToAnroid("Vibrate", value);
 }
 

@@ -9,6 +9,7 @@
 // host is registered (the state dump and the tests read it), and the credits asked for and not
 // yet paid are counted.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,8 @@ public:
 
     // "Vibrate" with `value`, only with the host present and vibration allowed by the player.
     static void SendShakeEvent(const std::string& value);
+    // Set by the settings panel: true while it holds vibration back.
+    static inline std::function<bool()> shakeHeld;
 
     static const std::deque<Request>& RequestLog();
     static void ClearRequestLog();

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/InputField.h"
-#include "game/gameflow/GameManager.h"
+#include "game/play/GameManager.h"
 
 namespace {
 constexpr const char* kPeople = "peopleInput";

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/Yielders.h"
-#include "game/gameflow/GameManager.h"
 #include "game/host/BrevantUtility.h"
+#include "game/play/GameManager.h"
 
 void GetHbPanel::OnEnable() {
     if (isOne || !closerBtn) return;

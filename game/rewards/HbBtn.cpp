@@ -11,8 +11,8 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/gameflow/GameManager.h"
 #include "game/host/BrevantUtility.h"
+#include "game/play/GameManager.h"
 #include "game/rewards/RedRainPanel.h"
 
 using engine::Prefs;

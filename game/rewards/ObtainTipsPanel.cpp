@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "game/foundation/Yielders.h"
-#include "game/gameflow/GameManager.h"
 #include "game/host/BrevantUtility.h"
+#include "game/play/GameManager.h"
 
 void ObtainTipsPanel::OnEnable() {
     if (!BrevantUtility::isAd) return;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/Text.h"
-#include "game/foundation/ToolsMath.h"
+#include "game/balls/ToolsMath.h"
 #include "game/rewards/Prize_HbProgress.h"
 #include "game/rewards/Prize_PhoneProgress.h"
 

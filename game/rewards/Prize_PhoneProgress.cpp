@@ -5,9 +5,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/ToolsMath.h"
+#include "game/balls/ToolsMath.h"
 #include "game/foundation/Yielders.h"
-#include "game/gameflow/GameManager.h"
+#include "game/play/GameManager.h"
 #include "game/rewards/StoredProgress.h"
 
 void Prize_PhoneProgress::OnEnable() {

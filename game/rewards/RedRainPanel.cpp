@@ -9,8 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "game/foundation/Yielders.h"
-#include "game/gameflow/GameManager.h"
 #include "game/host/BrevantUtility.h"
+#include "game/play/GameManager.h"
 #include "game/rewards/HbBtn.h"
 
 namespace {

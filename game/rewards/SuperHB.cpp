@@ -7,9 +7,9 @@
 #include "engine/platform/Prefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "game/gameflow/GameManager.h"
 #include "game/host/BrevantUtility.h"
 #include "game/host/TimeTools.h"
+#include "game/play/GameManager.h"
 
 using engine::Prefs;
 
@@ -20,7 +20,15 @@ constexpr const char* kSent = "true";
 void SuperHB::Awake() {
     instance = this;
     RegisterMessage("TaskCallBack", [this](const std::string& text) { TaskCallBack(text); });
+    _events.Subscribe(PlayEvents::mergeScored, [this] {
+        if (instance.Get() == this) BallCountAdd();
+    });
+    _events.Subscribe(PlayEvents::balanceCredited, [this](bool watched) {
+        if (instance.Get() == this) BalanceCredited(watched);
+    });
 }
+
+void SuperHB::OnDestroy() { _events.Drop(); }
 
 void SuperHB::Start() {
     _spin = engine::Tweens::DORotate(transform(), 360, SPIN_SECONDS).SetEase(engine::Ease::Linear).SetLoops(-1);
@@ -113,4 +121,12 @@ void SuperHB::TaskCallBack(const std::string& text) {
 void SuperHB::BallCountAdd() {
     matchCount += 1;
     Prefs::SetInt("MatchCount", matchCount);
+}
+
+void SuperHB::BalanceCredited(bool watched) {
+    JudgeTask();
+    if (taskBIsCom && watched && hasSendB) {
+        adClikCount += 1;
+        Prefs::SetInt("AdCount", adClikCount);
+    }
 }

@@ -16,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/tween/Tween.h"
+#include "game/play/PlayEvents.h"
 
 namespace engine {
 class Button;
@@ -47,6 +48,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     void SuperHbClick();
     // Evaluates the three tasks; counts a new login day once task A is done.
@@ -55,6 +57,8 @@ public:
     void TaskCallBack(const std::string& text);
     // One scoring merge.
     void BallCountAdd();
+    // The host's balance message; `watched`: it credits a video the game asked for.
+    void BalanceCredited(bool watched);
     // The text "startBigHB" gets for the tasks as they stand.
     std::string TaskText() const;
 
@@ -62,4 +66,5 @@ private:
     void CountLoginDay();
 
     engine::Tween _spin;
+    PlayEventTokens _events;
 };

@@ -10,9 +10,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/gameflow/GameManager.h"
 #include "game/host/BrevantUtility.h"
 #include "game/host/TimeTools.h"
+#include "game/play/GameManager.h"
+#include "game/rewards/PanelBackKey.h"
 #include "game/rewards/UserItem.h"
 
 using engine::Prefs;
@@ -38,7 +39,20 @@ void Pulse(engine::Button* button, bool on) {
 
 std::string SuperPanel::Key(const char* suffix) const { return gameObject()->name() + suffix; }
 
-void SuperPanel::Awake() { instance = this; }
+void SuperPanel::Awake() {
+    instance = this;
+    _events.Subscribe(PlayEvents::ballDropped, [this] {
+        if (instance.Get() == this) AddTaskValue(0);
+    });
+    _events.Subscribe(PlayEvents::videoCredited, [this] {
+        if (instance.Get() == this) AddTaskValue(2);
+    });
+    _events.Subscribe(PlayEvents::backKey, [this](bool& closed) {
+        if (!closed && instance.Get() == this) closed = CloseOpenPanel(this);
+    });
+}
+
+void SuperPanel::OnDestroy() { _events.Drop(); }
 
 void SuperPanel::Start() {
     isTask = Prefs::GetString(Key("isTask")) == kTrue;

@@ -21,6 +21,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/LocalClock.h"
+#include "game/play/PlayEvents.h"
 #include "game/rewards/TotalTask.h"
 
 namespace engine {
@@ -54,6 +55,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     void SetActive(bool open);
     bool isOpen() const;
@@ -70,4 +72,6 @@ private:
     void BadgeIdle();
     void RefreshRecords();
     void StoreChain();
+
+    PlayEventTokens _events;
 };

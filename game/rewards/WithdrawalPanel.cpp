@@ -14,10 +14,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/foundation/AppSettings.h"
-#include "game/gameflow/GameManager.h"
-#include "game/gameflow/MoneyText.h"
 #include "game/host/BrevantUtility.h"
 #include "game/host/TimeTools.h"
+#include "game/play/GameManager.h"
+#include "game/play/MoneyText.h"
+#include "game/rewards/PanelBackKey.h"
 #include "game/rewards/SuperPanel.h"
 #include "game/rewards/TaskJsonDate.h"
 
@@ -68,7 +69,15 @@ void WithdrawalPanel::Awake() {
     RegisterMessage("onCompleteCallBack", [this](const std::string& text) { onCompleteCallBack(text); });
     RegisterMessage("onTXCallBack", [this](const std::string& text) { onTXCallBack(text); });
     RegisterMessage("onTaskCallBack", [this](const std::string& text) { onTaskCallBack(text); });
+    _events.Subscribe(PlayEvents::backKey, [this](bool& closed) {
+        if (!closed && instance.Get() == this) closed = CloseOpenPanel(this);
+    });
+    _events.Subscribe(PlayEvents::cashOutPressed, [this] {
+        if (instance.Get() == this) SetActive(true);
+    });
 }
+
+void WithdrawalPanel::OnDestroy() { _events.Drop(); }
 
 void WithdrawalPanel::Start() {
     BrevantUtility::SendMessageToAnroid("initVideo", gameObject()->name());

@@ -21,6 +21,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "game/host/VideoAnswer.h"
+#include "game/play/PlayEvents.h"
 
 namespace engine {
 class Button;
@@ -66,6 +67,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     void SetActive(bool open);
     bool isOpen() const;
@@ -98,4 +100,5 @@ private:
     void ContentLayout(bool wide);
     static std::string ContentLine(const std::string& total, int done);
     VideoAnswer _videoAnswer;  // the host's one answer to this panel's "showVideo"
+    PlayEventTokens _events;
 };

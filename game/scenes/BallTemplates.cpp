@@ -10,14 +10,14 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "game/balls/AimLine.h"
-#include "game/balls/Ball.h"
 #include "game/balls/BallSprites.h"
 #include "game/balls/NumberLabel.h"
-#include "game/balls/PictureCollider.h"
 #include "game/balls/ParticleSystemManager.h"
+#include "game/balls/PictureCollider.h"
 #include "game/balls/TagsNames.h"
-#include "game/foundation/ToolsMath.h"
+#include "game/balls/ToolsMath.h"
+#include "game/play/AimLine.h"
+#include "game/play/Ball.h"
 
 using namespace engine;
 

@@ -2,13 +2,13 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/UiSprites.h"
-#include "game/balls/SceneIndexes.h"
 #include "game/scenes/BallTemplates.h"
 #include "game/scenes/CashoutSprites.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/LogoScene.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/WindowTemplates.h"
+#include "game/shell/SceneIndexes.h"
 
 void RegisterGameContent() {
     // The scenes are built in one batch, before any canvas wakes: the UI pictures must be there.

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
-#include "game/gameflow/HandHint.h"
+#include "game/play/HandHint.h"
 #include "game/scenes/HudWidgets.h"
 
 using engine::Color;

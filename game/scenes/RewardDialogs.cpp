@@ -11,11 +11,11 @@
 #include "game/balls/BallSprites.h"
 #include "game/foundation/AppSettings.h"
 #include "game/foundation/UnitBeside.h"
+#include "game/play/GamePanel.h"
+#include "game/play/WithdrawalPanel_Fake.h"
 #include "game/rewards/FontGradient.h"
-#include "game/rewards/GamePanel.h"
 #include "game/rewards/GetHbPanel.h"
 #include "game/rewards/ObtainTipsPanel.h"
-#include "game/rewards/WithdrawalPanel_Fake.h"
 #include "game/scenes/CashoutSprites.h"
 #include "game/scenes/HudWidgets.h"
 

@@ -10,11 +10,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/AppSettings.h"
-#include "game/rewards/GamePanel.h"
+#include "game/play/GamePanel.h"
+#include "game/play/SettingPanel.h"
 #include "game/scenes/HudWidgets.h"
 #include "game/scenes/UiBuild.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/SettingPanel.h"
 #include "game/shell/VolumeSlider.h"
 
 using engine::RectTransform;

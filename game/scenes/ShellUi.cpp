@@ -9,9 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/balls/BallData.h"
 #include "game/balls/BallSprites.h"
 #include "game/foundation/StaticUtilities.h"
+#include "game/play/BallData.h"
 #include "game/shell/UIButton.h"
 
 using engine::Color;

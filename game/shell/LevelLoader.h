@@ -16,8 +16,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Scene.h"
-#include "game/balls/SceneIndexes.h"
 #include "game/foundation/SingletonBehaviourPersistentGeneric.h"
+#include "game/shell/SceneIndexes.h"
 
 class LevelLoader : public SingletonBehaviourPersistentGeneric<LevelLoader> {
 public:

@@ -1,7 +1,5 @@
 #include "game/shell/SettingsWindow.h"
 
-#include "game/gameflow/BallItemControl.h"
-#include "game/gameflow/GameManager.h"
 #include "game/shell/LevelLoader.h"
 #include "game/shell/UIButton.h"
 
@@ -16,7 +14,6 @@ void SettingsWindow::ExitToMainMenu() {
     LevelLoader* loader = LevelLoader::Instance();
     if (!loader || loader->IsLoading()) return;
     Hide();
-    if (GameManager* manager = GameManager::Instance()) manager->SaveBallToLocal();
-    if (BallItemControl* field = BallItemControl::instance.Get()) field->SetValueJson();
+    leavingGame.Invoke();
     loader->LoadLevel(Constants::SceneIndexes::MainMenu);
 }

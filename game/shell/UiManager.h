@@ -7,8 +7,8 @@
 #include <map>
 
 #include "engine/core/Event.h"
-#include "game/balls/SceneIndexes.h"
 #include "game/foundation/SingletonBehaviourPersistentGeneric.h"
+#include "game/shell/SceneIndexes.h"
 
 class UIButton;
 

@@ -16,8 +16,8 @@
 
 #include "app/Pellix.h"
 #include "engine/platform/Prefs.h"
-#include "game/gameflow/ItemRoot.h"
-#include "game/gameflow/StorageNotice.h"
+#include "game/play/ItemRoot.h"
+#include "game/play/StorageNotice.h"
 #include "support/e2e_Pellix.h"
 
 using engine::Json;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/platform/Prefs.h"
-#include "game/foundation/ToolsMath.h"
-#include "game/gameflow/MoneyText.h"
+#include "game/balls/ToolsMath.h"
+#include "game/play/MoneyText.h"
 #include "nativehost/Wallet.h"
 #include "support/e2e_Pellix.h"
 

@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/gameflow/MoneyText.h"
+#include "game/play/MoneyText.h"
 #include "support/e2e_Pellix.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/Pellix.h"
-#include "game/gameflow/GameManager.h"
-#include "game/gameflow/StorageNotice.h"
+#include "game/play/GameManager.h"
+#include "game/play/StorageNotice.h"
 #include "nativehost/Wallet.h"
 #include "support/e2e_Pellix.h"
 

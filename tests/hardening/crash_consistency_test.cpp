@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/gameflow/ItemRoot.h"
+#include "game/play/ItemRoot.h"
 #include "support/e2e_Pellix.h"
 
 namespace {

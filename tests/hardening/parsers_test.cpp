@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/gameflow/MoneyText.h"
+#include "game/play/MoneyText.h"
 
 namespace {
 

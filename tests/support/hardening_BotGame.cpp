@@ -7,11 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
-#include "game/balls/EntityPool.h"
-#include "game/gameflow/GameDate.h"
-#include "game/gameflow/GameManager.h"
-#include "game/rewards/GamePanel.h"
 #include "engine/ui/Image.h"
+#include "game/balls/EntityPool.h"
+#include "game/play/GameDate.h"
+#include "game/play/GameManager.h"
+#include "game/play/GamePanel.h"
 #include "nativehost/ScriptedHost.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/LineRenderer.h"
-#include "game/balls/Ball.h"
-#include "game/balls/MatchableItemFactoryGeneric.h"
+#include "game/play/Ball.h"
+#include "game/play/MatchableItemFactoryGeneric.h"
 #include "support/GameFixture.h"
 
 using namespace engine;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/Assets.h"
-#include "game/balls/BallData.h"
-#include "game/balls/BallMatchableData.h"
+#include "game/play/BallData.h"
+#include "game/play/BallMatchableData.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/balls/Ball.h"
 #include "game/balls/DeathZoneHandler.h"
 #include "game/balls/EntityPool.h"
-#include "game/balls/MatchableItemFactoryGeneric.h"
 #include "game/host/BrevantUtility.h"
-#include "game/rewards/GamePanel.h"
+#include "game/play/Ball.h"
+#include "game/play/GamePanel.h"
+#include "game/play/MatchableItemFactoryGeneric.h"
 #include "support/GameFixture.h"
 
 using namespace engine;

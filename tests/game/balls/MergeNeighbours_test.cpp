@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "game/balls/Ball.h"
-#include "game/balls/BallMatchableData.h"
-#include "game/balls/MatchableItemFactoryGeneric.h"
+#include "game/play/Ball.h"
+#include "game/play/BallMatchableData.h"
+#include "game/play/MatchableItemFactoryGeneric.h"
 #include "support/GameFixture.h"
 
 using namespace engine;

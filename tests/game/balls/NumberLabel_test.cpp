@@ -9,14 +9,14 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/GeometryBatch.h"
-#include "engine/render/RenderContext.h"
-#include "game/balls/Ball.h"
-#include "game/balls/BallSprites.h"
-#include "game/balls/MatchableItemFactoryGeneric.h"
-#include "game/balls/NumberLabel.h"
-#include "game/gameflow/GameManager.h"
-#include "support/GameFixture.h"
 #include "engine/render/RecordingGraphics.h"
+#include "engine/render/RenderContext.h"
+#include "game/balls/BallSprites.h"
+#include "game/balls/NumberLabel.h"
+#include "game/play/Ball.h"
+#include "game/play/GameManager.h"
+#include "game/play/MatchableItemFactoryGeneric.h"
+#include "support/GameFixture.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/foundation/ToolsMath.h"
+#include "game/balls/ToolsMath.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Prefs.h"
-#include "game/balls/Ball.h"
-#include "game/balls/BallMatchableData.h"
-#include "game/balls/MatchableItemFactoryGeneric.h"
-#include "game/gameflow/BallItemControl.h"
-#include "game/gameflow/GameDate.h"
-#include "game/gameflow/ItemRoot.h"
-#include "game/gameflow/ItemSpawner.h"
+#include "game/play/Ball.h"
+#include "game/play/BallItemControl.h"
+#include "game/play/BallMatchableData.h"
+#include "game/play/GameDate.h"
+#include "game/play/ItemRoot.h"
+#include "game/play/ItemSpawner.h"
+#include "game/play/MatchableItemFactoryGeneric.h"
 #include "support/GameFixture.h"
 
 using namespace engine;

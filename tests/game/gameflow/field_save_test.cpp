@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/gameflow/ItemRoot.h"
+#include "game/play/ItemRoot.h"
 
 namespace {
 

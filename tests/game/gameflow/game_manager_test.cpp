@@ -6,9 +6,9 @@
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/NativeHost.h"
-#include "game/balls/BallData.h"
-#include "game/gameflow/GameManager.h"
 #include "game/host/BrevantUtility.h"
+#include "game/play/BallData.h"
+#include "game/play/GameManager.h"
 #include "support/EngineFixture.h"
 
 using engine::GameObject;

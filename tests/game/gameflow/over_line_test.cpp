@@ -3,17 +3,17 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/balls/Ball.h"
 #include "game/balls/EntityPool.h"
-#include "game/gameflow/GameFieldManager.h"
-#include "game/gameflow/GameManager.h"
-#include "game/gameflow/ItemRoot.h"
-#include "game/gameflow/ItemSpawner.h"
-#include "game/rewards/GamePanel.h"
+#include "game/play/Ball.h"
+#include "game/play/GameFieldManager.h"
+#include "game/play/GameManager.h"
+#include "game/play/GamePanel.h"
+#include "game/play/ItemRoot.h"
+#include "game/play/ItemSpawner.h"
 #include "support/GameFixture.h"
 
 using engine::Prefs;

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/platform/Prefs.h"
-#include "game/balls/Ball.h"
-#include "game/balls/BallMatchableData.h"
-#include "game/gameflow/GameFieldManager.h"
-#include "game/gameflow/GameManager.h"
-#include "game/gameflow/ItemSpawner.h"
-#include "game/gameflow/NextBallPreview.h"
-#include "game/rewards/GamePanel.h"
+#include "game/play/Ball.h"
+#include "game/play/BallMatchableData.h"
+#include "game/play/GameFieldManager.h"
+#include "game/play/GameManager.h"
+#include "game/play/GamePanel.h"
+#include "game/play/ItemSpawner.h"
+#include "game/play/NextBallPreview.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
-#include "game/gameflow/GameManager.h"
-#include "game/gameflow/ItemSpawner.h"
 #include "game/host/BrevantUtility.h"
-#include "game/host/WebGetJson.h"
-#include "game/rewards/GamePanel.h"
+#include "game/play/GameManager.h"
+#include "game/play/GamePanel.h"
+#include "game/play/ItemSpawner.h"
+#include "game/play/WebGetJson.h"
 #include "support/GameFixture.h"
 
 namespace {

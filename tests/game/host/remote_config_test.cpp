@@ -8,7 +8,7 @@
 #include "engine/core/Assets.h"
 #include "engine/platform/Json.h"
 #include "game/host/ConfigData.h"
-#include "game/host/WebGetJson.h"
+#include "game/play/WebGetJson.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/gameflow/GameManager.h"
+#include "game/play/GameManager.h"
 #include "game/rewards/RewardsFixture.h"
 
 namespace {

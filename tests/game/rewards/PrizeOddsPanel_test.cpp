@@ -9,7 +9,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiAutomation.h"
-#include "game/rewards/GamePanel.h"
+#include "game/play/GamePanel.h"
 #include "game/rewards/PrizeOddsPanel.h"
 #include "game/rewards/PrizePanel.h"
 #include "support/GameFixture.h"

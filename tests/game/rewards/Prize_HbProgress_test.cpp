@@ -11,7 +11,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/rewards/GamePanel.h"
+#include "game/play/GamePanel.h"
 #include "game/rewards/PrizePanel.h"
 #include "game/rewards/Prize_HbProgress.h"
 #include "game/rewards/Prize_PhoneProgress.h"

@@ -9,7 +9,7 @@
 
 #include "engine/platform/LocalClock.h"
 #include "engine/platform/Prefs.h"
-#include "game/gameflow/GameManager.h"
+#include "game/play/GameManager.h"
 #include "game/rewards/RewardsFixture.h"
 
 using engine::Prefs;

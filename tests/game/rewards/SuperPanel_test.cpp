@@ -16,8 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/AppSettings.h"
-#include "game/gameflow/GameManager.h"
-#include "game/gameflow/ItemSpawner.h"
+#include "game/play/GameManager.h"
+#include "game/play/ItemSpawner.h"
 #include "game/rewards/RewardsFixture.h"
 #include "game/rewards/UserItem.h"
 

@@ -15,8 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/gameflow/GameManager.h"
-#include "game/rewards/GamePanel.h"
+#include "game/play/GameManager.h"
+#include "game/play/GamePanel.h"
 #include "game/rewards/RewardsFixture.h"
 #include "game/rewards/SuperPanel.h"
 

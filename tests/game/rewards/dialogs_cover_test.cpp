@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/ui/UiAutomation.h"
-#include "game/balls/Ball.h"
-#include "game/rewards/GamePanel.h"
+#include "game/play/Ball.h"
+#include "game/play/GamePanel.h"
 #include "game/rewards/RewardsFixture.h"
 #include "game/shell/WindowManager.h"
 

@@ -5,19 +5,19 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/backend/sdl/SdlFont.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Screen.h"
+#include "engine/text/Fonts.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/backend/sdl/SdlFont.h"
-#include "engine/text/Fonts.h"
 #include "engine/ui/Text.h"
-#include "game/balls/Ball.h"
-#include "game/foundation/ToolsMath.h"
-#include "game/gameflow/GameManager.h"
-#include "game/gameflow/ItemSpawner.h"
-#include "game/gameflow/NextBallPreview.h"
+#include "game/balls/ToolsMath.h"
+#include "game/play/Ball.h"
+#include "game/play/GameManager.h"
+#include "game/play/ItemSpawner.h"
+#include "game/play/NextBallPreview.h"
 #include "game/rewards/RewardsFixture.h"
 
 namespace {

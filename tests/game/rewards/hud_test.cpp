@@ -11,14 +11,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/balls/Ball.h"
-#include "game/gameflow/GameDate.h"
-#include "game/gameflow/GameManager.h"
-#include "game/rewards/GamePanel.h"
+#include "game/play/Ball.h"
+#include "game/play/GameDate.h"
+#include "game/play/GameManager.h"
+#include "game/play/GamePanel.h"
+#include "game/play/WithdrawalPanel_Fake.h"
 #include "game/rewards/RewardsFixture.h"
 #include "game/rewards/SuperPanel.h"
 #include "game/rewards/WithdrawalPanel.h"
-#include "game/rewards/WithdrawalPanel_Fake.h"
 
 using engine::Prefs;
 

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/TextValueChange.h"
-#include "game/balls/Ball.h"
-#include "game/gameflow/GameManager.h"
-#include "game/gameflow/ItemSpawner.h"
-#include "game/gameflow/ResultPanels.h"
-#include "game/gameflow/MoneyText.h"
-#include "engine/platform/Prefs.h"
 #include "game/host/BrevantUtility.h"
-#include "game/rewards/GamePanel.h"
-#include "game/rewards/SuperHB.h"
+#include "game/play/Ball.h"
+#include "game/play/GameManager.h"
+#include "game/play/GamePanel.h"
+#include "game/play/ItemSpawner.h"
+#include "game/play/MoneyText.h"
+#include "game/play/ResultPanels.h"
+#include "game/play/TextValueChange.h"
 #include "game/rewards/RewardsFixture.h"
+#include "game/rewards/SuperHB.h"
 
 using engine::Prefs;
 

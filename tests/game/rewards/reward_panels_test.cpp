@@ -5,8 +5,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/gameflow/GameManager.h"
-#include "game/rewards/GamePanel.h"
+#include "game/play/GameManager.h"
+#include "game/play/GamePanel.h"
 #include "game/rewards/GetHbPanel.h"
 #include "game/rewards/ObtainTipsPanel.h"
 #include "game/rewards/RewardsFixture.h"

@@ -8,9 +8,9 @@
 
 #include "engine/platform/ApplicationFocus.h"
 #include "engine/ui/Text.h"
-#include "game/gameflow/GameManager.h"
-#include "game/gameflow/OfferQueue.h"
-#include "game/rewards/GamePanel.h"
+#include "game/play/GameManager.h"
+#include "game/play/GamePanel.h"
+#include "game/play/OfferQueue.h"
 #include "game/rewards/GetHbPanel.h"
 #include "game/rewards/RewardsFixture.h"
 

@@ -12,11 +12,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Toggle.h"
 #include "game/foundation/AppSettings.h"
-#include "game/gameflow/GameManager.h"
-#include "game/rewards/GamePanel.h"
+#include "game/play/GameManager.h"
+#include "game/play/GamePanel.h"
+#include "game/play/SettingPanel.h"
 #include "game/rewards/RewardsFixture.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/SettingPanel.h"
 
 using engine::Prefs;
 

@@ -11,10 +11,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/foundation/AppSettings.h"
-#include "game/gameflow/GameManager.h"
-#include "game/rewards/GamePanel.h"
+#include "game/play/GameManager.h"
+#include "game/play/GamePanel.h"
+#include "game/play/WithdrawalPanel_Fake.h"
 #include "game/rewards/RewardsFixture.h"
-#include "game/rewards/WithdrawalPanel_Fake.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/UiAutomation.h"
-#include "game/gameflow/ItemRoot.h"
+#include "game/play/ItemRoot.h"
 #include "game/shell/LevelLoader.h"
 #include "game/shell/MainMenuWindow.h"
 #include "game/shell/SceneTransitionManager.h"

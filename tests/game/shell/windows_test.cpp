@@ -19,7 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiAutomation.h"
 #include "game/foundation/DebugWrapper.h"
-#include "game/rewards/GamePanel.h"
+#include "game/play/GamePanel.h"
 #include "game/shell/UIButton.h"
 #include "game/shell/UiManager.h"
 #include "game/shell/WindowManager.h"
