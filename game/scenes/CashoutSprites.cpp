@@ -2,58 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "engine/render/Sprite.h"
+#include "game/scenes/SpritePaint.h"
 
-using engine::Bitmap;
 using engine::Color;
+using namespace SpritePaint;
 
 namespace {
 
-using Distance = std::function<float(float, float)>;
-
-// Paints `color` where the signed distance is negative, with a one-pixel soft edge.
-void Paint(Bitmap& b, const Distance& distance, Color color) {
-    for (int y = 0; y < b.height; ++y)
-        for (int x = 0; x < b.width; ++x) {
-            const float cover = std::clamp(0.5f - distance(x + 0.5f, y + 0.5f), 0.f, 1.f);
-            if (cover <= 0) continue;
-            const Color c{color.r, color.g, color.b, color.a * cover};
-            uint32_t& px = b.pixels[static_cast<size_t>(y) * b.width + x];
-            const float underA = (px >> 24) / 255.f;
-            const float outA = c.a + underA * (1 - c.a);
-            auto channel = [&](float top, int shift) {
-                const float under = (px >> shift & 0xFF) / 255.f;
-                const float v = outA > 0 ? (top * c.a + under * underA * (1 - c.a)) / outA : 0.f;
-                return static_cast<uint32_t>(std::lround(v * 255)) << shift;
-            };
-            px = channel(c.r, 0) | channel(c.g, 8) | channel(c.b, 16) | static_cast<uint32_t>(std::lround(outA * 255)) << 24;
-        }
-}
-
-Bitmap Blank(int w, int h) {
-    Bitmap b;
-    b.width = w;
-    b.height = h;
-    b.pixels.assign(static_cast<size_t>(w) * h, 0x00FFFFFFu);
-    return b;
-}
-
-Distance RoundRect(float x0, float y0, float x1, float y1, float radius) {
-    return [=](float x, float y) {
-        const float cx = std::clamp(x, x0 + radius, x1 - radius), cy = std::clamp(y, y0 + radius, y1 - radius);
-        return std::hypot(x - cx, y - cy) - radius;
-    };
-}
-
-Distance Disc(float cx, float cy, float r) {
-    return [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; };
-}
-
 engine::Sprite Tile(Color rim, Color face, float rimWidth) {
-    engine::Sprite s;
-    s.bitmap = Blank(128, 128);
+    engine::Sprite s = Blank(128, 128);
     Paint(s.bitmap, RoundRect(1, 1, 127, 127, 30), rim);
     Paint(s.bitmap, RoundRect(1 + rimWidth, 1 + rimWidth, 127 - rimWidth, 127 - rimWidth, 30 - rimWidth), face);
     s.borderLeft = s.borderRight = s.borderTop = s.borderBottom = 40;
@@ -61,16 +20,14 @@ engine::Sprite Tile(Color rim, Color face, float rimWidth) {
 }
 
 engine::Sprite Dot(Color ring, Color centre) {
-    engine::Sprite s;
-    s.bitmap = Blank(64, 64);
+    engine::Sprite s = Blank(64, 64);
     Paint(s.bitmap, Disc(32, 32, 30), ring);
     Paint(s.bitmap, Disc(32, 32, 12), centre);
     return s;
 }
 
 engine::Sprite Envelope() {
-    engine::Sprite s;
-    s.bitmap = Blank(160, 200);
+    engine::Sprite s = Blank(160, 200);
     Paint(s.bitmap, RoundRect(4, 4, 156, 196, 18), Color::Hex(0xD8261C));
     // The flap (the top of the bitmap is row 0) and its seal.
     Paint(s.bitmap, [](float x, float y) { return std::hypot((x - 80) / 1.6f, y + 40) - 110; }, Color::Hex(0xB81A12));
@@ -79,8 +36,7 @@ engine::Sprite Envelope() {
 }
 
 engine::Sprite Calendar() {
-    engine::Sprite s;
-    s.bitmap = Blank(160, 160);
+    engine::Sprite s = Blank(160, 160);
     Paint(s.bitmap, RoundRect(8, 14, 152, 156, 20), Color::white());
     Paint(s.bitmap, RoundRect(8, 14, 152, 56, 20), Color::Hex(0xD8261C));
     Paint(s.bitmap, RoundRect(8, 36, 152, 56, 0), Color::Hex(0xD8261C));
