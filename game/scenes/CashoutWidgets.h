@@ -1,15 +1,14 @@
 #pragma once
-// CashoutWidgets: the small UI builders of the cash-out and super red-envelope panels. Units are
-// canvas units of the 1080 × 2160 reference screen, y up; positions are of the rectangle's
-// centre from its parent's centre unless an anchor is given.
+// CashoutWidgets: the small UI builders the cash-out and super red-envelope panels add to
+// UiBuild's primitives. Units are canvas units of the 1080 × 2160 reference screen, y up;
+// positions are of the rectangle's centre from its parent's centre unless an anchor is given.
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/ui/Text.h"
+#include "game/scenes/UiBuild.h"
 
 namespace engine {
-class Button;
-class Image;
 class InputField;
 class RectTransform;
 class Toggle;
@@ -17,6 +16,8 @@ class Transform;
 }  // namespace engine
 
 namespace CashoutWidgets {
+
+using namespace UiBuild;
 
 inline constexpr engine::Color kCard = engine::Color::Hex(0xFFF6EC);
 inline constexpr engine::Color kRed = engine::Color::Hex(0xE3392B);
@@ -27,21 +28,9 @@ inline constexpr engine::Color kQuiet = engine::Color::Hex(0x9A8C7E);
 inline constexpr engine::Color kDim = engine::Color::Hex(0x000000, 0.6f);
 inline constexpr engine::Color kField = engine::Color::Hex(0xFFFFFF);
 
-engine::RectTransform* Centred(const std::string& name, engine::Transform* parent, engine::Vec2 position,
-                               engine::Vec2 size);
-// `anchor` is both the anchor in the parent and the pivot of the rectangle.
-engine::RectTransform* Anchored(const std::string& name, engine::Transform* parent, engine::Vec2 anchor,
-                                engine::Vec2 position, engine::Vec2 size);
-engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent);
-engine::Image* Picture(engine::RectTransform* rect, const char* sprite, engine::Color color, bool catchesPointer);
-engine::Text* Label(engine::RectTransform* rect, const std::string& text, int size, engine::Color color,
-                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, bool bold = false);
-engine::Text* TextAt(const std::string& name, engine::Transform* parent, engine::Vec2 position, engine::Vec2 size,
-                     const std::string& text, int fontSize, engine::Color color,
-                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, bool bold = false);
-// A rounded button with a bold label as its first child ("Label").
-engine::Button* TextButton(const std::string& name, engine::Transform* parent, engine::Vec2 position,
-                           engine::Vec2 size, const std::string& text, engine::Color color, int fontSize = 44);
+// The panels' buttons' label size, unless a button says otherwise.
+inline constexpr int kButtonFont = 44;
+
 // A check box: the tick is its graphic.
 engine::Toggle* CheckBox(const std::string& name, engine::Transform* parent, engine::Vec2 position);
 // A one-line text field with its placeholder.

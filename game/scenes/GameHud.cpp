@@ -43,7 +43,7 @@ engine::Text* ScoreRow(Transform* card, const std::string& name, float y, const 
 
 Transform* BuildTopBand(Transform* canvas, GamePanel* hud) {
     RectTransform* band = Box("TopBand", canvas, kTopLeft, {0, 0}, {1080, kTopBandHeight});
-    Fill(band, "square", kBand, false);
+    Picture(band, "square", kBand, false);
     Transform* top = band->transform();
     hud->scoreText = TextBox("ScoreText", top, kTopLeft, {50, -24}, {600, 76}, "当前积分0", 52, Color::white(),
                              TextAnchor::MiddleLeft, true);
@@ -54,14 +54,14 @@ Transform* BuildTopBand(Transform* canvas, GamePanel* hud) {
     hud->levelTxt = TextBox("LevelTxt", top, kTopLeft, {120, -160}, {90, 52}, "1", 40, Color::white(),
                             TextAnchor::MiddleLeft, true);
     RectTransform* bar = Box("LevelBar", top, kTopLeft, {215, -168}, {430, 36});
-    Fill(bar, "panel_bg", kBarBack, false);
-    hud->levelProcess = Fill(Stretch("LevelProcess", bar->transform()), "panel_bg", kBarFill, false);
+    Picture(bar, "panel_bg", kBarBack, false);
+    hud->levelProcess = Picture(Stretch("LevelProcess", bar->transform()), "panel_bg", kBarFill, false);
     hud->levelProcess->type = engine::Image::Type::Filled;
     hud->levelProcess->fillMethod = engine::Image::FillMethod::Horizontal;
     hud->levelProcess->SetFillAmount(0);
 
     RectTransform* chip = Box("Balance", top, kTopRight, {-40, -24}, {360, 92});
-    Fill(chip, "panel_bg", kChip, false);
+    Picture(chip, "panel_bg", kChip, false);
     TextBox("Yuan", chip->transform(), {0, 0.5f}, {24, 0}, {70, 80}, "¥", 52, kRed, TextAnchor::MiddleLeft, true);
     hud->moneyTxt = TextBox("MoneyTxt", chip->transform(), {0, 0.5f}, {90, 0}, {200, 80}, "0", 46, kRed,
                             TextAnchor::MiddleLeft, true);
@@ -76,7 +76,7 @@ void BuildPanels(Transform* container, GamePanel* hud) {
     TextBox("Reason", card, kCentre, {0, 170}, {780, 60}, "箱子已经满了", 38, kQuiet, TextAnchor::MiddleCenter);
     defeat->scoreTxt = ScoreRow(card, "ScoreTxt", 60, "本局积分");
     defeat->highScoreTxt = ScoreRow(card, "HighScoreTxt", -40, "最高积分");
-    defeat->restartBtn = MakeButton("DefeatRestartBtn", card, {0, -240}, {460, 130}, "重新开始");
+    defeat->restartBtn = TextButton("DefeatRestartBtn", card, {0, -240}, {460, 130}, "重新开始", kButton, kButtonFont);
 
     card = PanelCard(hud->restartPanel, "RestartPanel", container, 820);
     auto* restart = hud->restartPanel->AddComponent<RestartPanel>();
@@ -88,8 +88,8 @@ void BuildPanels(Transform* container, GamePanel* hud) {
     auto* restartRows = hud->restartPanel->AddComponent<ScoreRows>();
     restartRows->scoreTxt = restart->scoreTxt;
     restartRows->highScoreTxt = restart->highScoreTxt;
-    restart->okBtn = MakeButton("RestartOkBtn", card, {170, -250}, {320, 130}, "确定");
-    restart->closeBtn = MakeButton("RestartCloseBtn", card, {-170, -250}, {320, 130}, "取消", kQuiet);
+    restart->okBtn = TextButton("RestartOkBtn", card, {170, -250}, {320, 130}, "确定", kButton, kButtonFont);
+    restart->closeBtn = TextButton("RestartCloseBtn", card, {-170, -250}, {320, 130}, "取消", kQuiet, kButtonFont);
     ClosesBy(hud->restartPanel, restart->closeBtn);
 
     card = PanelCard(hud->victorPanel, "VictorPanel", container, 760);
@@ -102,7 +102,8 @@ void BuildPanels(Transform* container, GamePanel* hud) {
     auto* victorRows = hud->victorPanel->AddComponent<ScoreRows>();
     victorRows->scoreTxt = victor->scoreTxt;
     victorRows->highScoreTxt = victor->highScoreTxt;
-    victor->continueBtn = MakeButton("VictorContinueBtn", card, {0, -230}, {460, 130}, "继续游戏");
+    victor->continueBtn =
+        TextButton("VictorContinueBtn", card, {0, -230}, {460, 130}, "继续游戏", kButton, kButtonFont);
     victor->closeBtn = CloseCross("VictorCloseBtn", card, 760);
     ClosesBy(hud->victorPanel, victor->closeBtn);
 
@@ -111,7 +112,7 @@ void BuildPanels(Transform* container, GamePanel* hud) {
     Title(card, 220, "升级啦！");
     levelUp->levelNum = TextBox("LevelNum", card, kCentre, {0, 40}, {780, 160}, "Lv.1", 110, kButton,
                                 TextAnchor::MiddleCenter, true);
-    levelUp->continueBtn = MakeButton("LevelUpContinueBtn", card, {0, -200}, {460, 130}, "继续");
+    levelUp->continueBtn = TextButton("LevelUpContinueBtn", card, {0, -200}, {460, 130}, "继续", kButton, kButtonFont);
     levelUp->closeBtn = CloseCross("LevelUpCloseBtn", card, 700);
     ClosesBy(hud->levelUpPanel, levelUp->closeBtn);
 }
@@ -148,7 +149,7 @@ GameHud BuildGameHud(engine::Vec3 targetAt, engine::Vec3 nextAt, float cameraSiz
     built.settingPanel = BuildSettingPanel(hud);
 
     RectTransform* toast = Box("Toast", root, kCentre, {0, -200}, {820, 120});
-    Fill(toast, "panel_bg", kToast, false);
+    Picture(toast, "panel_bg", kToast, false);
     built.tipText = Label(Stretch("TipText", toast->transform()), "", 40, Color::white());
     built.tipWindow = toast->gameObject();
     UiBuild::OwnLayer(built.tipWindow, UiBuild::kToastOrder);

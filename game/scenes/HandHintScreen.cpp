@@ -25,11 +25,11 @@ constexpr Color kEdge = Color::Hex(0x3B2A20);
 // One rounded piece of the hand with its dark edge, centred at `centre` of the hand's box.
 void Piece(Transform* hand, const char* name, Vec2 centre, Vec2 size) {
     const Vec2 edgeSize{size.x + 2 * kOutline, size.y + 2 * kOutline};
-    Fill(Box(std::string(name) + "Edge", hand, kCentre, centre, edgeSize), "panel_bg", kEdge, false);
+    Picture(Box(std::string(name) + "Edge", hand, kCentre, centre, edgeSize), "panel_bg", kEdge, false);
 }
 
 void Skin(Transform* hand, const char* name, Vec2 centre, Vec2 size) {
-    Fill(Box(name, hand, kCentre, centre, size), "panel_bg", kSkin, false);
+    Picture(Box(name, hand, kCentre, centre, size), "panel_bg", kSkin, false);
 }
 
 }  // namespace

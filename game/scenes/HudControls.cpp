@@ -31,22 +31,13 @@ constexpr Color kBannerBack = Color::Hex(0x000000, 0.45f);
 constexpr Color kSimulated = Color::Hex(0x5B6B8C);
 constexpr Color kQuietButton = Color::Hex(0x5B6B8C);
 
-engine::Image* Picture(RectTransform* rect, const char* sprite, Color color = Color::white()) {
-    auto* image = rect->gameObject()->AddComponent<engine::Image>();
-    image->sprite = engine::Sprites::Get(sprite);
-    image->preserveAspect = true;
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
 // A round picture button: an invisible hit area over the picture, a caption below it.
 engine::Button* IconButton(const std::string& name, Transform* parent, Vec2 position, float size, const char* sprite,
                            const std::string& caption) {
     RectTransform* rect = Box(name, parent, kCentre, position, {size, size});
     rect->gameObject()->AddComponent<engine::Image>()->color = Color::clear();
     auto* button = rect->gameObject()->AddComponent<engine::Button>();
-    Picture(Stretch("Icon", rect->transform()), sprite);
+    Icon(Stretch("Icon", rect->transform()), sprite);
     Label(Box("Caption", rect->transform(), kBottom, {0, -44}, {size + 60, 44}), caption, 32, Color::white(),
           TextAnchor::MiddleCenter, true);
     return button;
@@ -63,7 +54,7 @@ void Booster(Transform* row, const std::string& name, float x, const char* sprit
     number->effectDistance = {2, -2};
 
     RectTransform* cover = Box(name + "AdBtn", row, kCentre, {x, 22}, {130, 130});
-    Picture(cover, "circle", kShade)->raycastTarget = true;
+    Icon(cover, "circle", kShade)->raycastTarget = true;
     refill = cover->gameObject()->AddComponent<engine::Button>();
     Label(Stretch("Label", cover->transform()), "看视频\n+3", 30, kGold, TextAnchor::MiddleCenter, true);
     cover->gameObject()->SetActive(false);
@@ -75,11 +66,11 @@ engine::Button* FloatingEnvelope(const std::string& name, Transform* canvas, Vec
     rect->gameObject()->AddComponent<engine::Image>()->color = Color::clear();
     auto* button = rect->gameObject()->AddComponent<engine::Button>();
     RectTransform* glow = Box("Glow", rect->transform(), kCentre, {0, 0}, {250, 250});
-    Picture(glow, "spark", Color::Hex(0xFFD66B, 0.8f));
+    Icon(glow, "spark", Color::Hex(0xFFD66B, 0.8f));
     glow->gameObject()->AddComponent<Rotate>();
-    Picture(Stretch("Envelope", rect->transform()), BallSprites::HB_ENVELOPE);
+    Icon(Stretch("Envelope", rect->transform()), BallSprites::HB_ENVELOPE);
     RectTransform* tag = Box("Caption", rect->transform(), kBottom, {0, -40}, {200, 52});
-    Fill(tag, "panel_bg", kRed, false);
+    Picture(tag, "panel_bg", kRed, false);
     Label(Stretch("Label", tag->transform()), caption, 32, Color::white(), TextAnchor::MiddleCenter, true);
     rect->gameObject()->SetActive(false);
     return button;
@@ -89,11 +80,11 @@ engine::Button* FloatingEnvelope(const std::string& name, Transform* canvas, Vec
 // left of the drop point under the reward row and lets the pointer through to the field.
 void Banner(Transform* canvas, GamePanel* hud) {
     RectTransform* frame = Box("Banner", canvas, kTopLeft, {30, -kBannerTop}, {420, kBannerHeight});
-    Fill(frame, "panel_bg", kBannerBack, false);
+    Picture(frame, "panel_bg", kBannerBack, false);
     frame->transform()->SetLocalScale({1, 0, 1});  // folded flat until the first pass
     hud->banner = frame->gameObject();
     RectTransform* tag = Box("SimulatedTag", frame->transform(), {0, 0.5f}, {4, 0}, {124, kBannerHeight - 6});
-    Fill(tag, "panel_bg", kSimulated, false);
+    Picture(tag, "panel_bg", kSimulated, false);
     Label(Stretch("Label", tag->transform()), "模拟播报", 24, Color::white(), TextAnchor::MiddleCenter, true);
 
     constexpr float kTrack = 270;  // ends short of the frame's rounded right end
@@ -108,7 +99,7 @@ void Banner(Transform* canvas, GamePanel* hud) {
 
 void CashOutButton(Transform* topBand, GamePanel* hud) {
     RectTransform* rect = Box("WithdrawalBtn", topBand, kTopRight, {-40, -124}, {170, 56});
-    Fill(rect, "panel_bg", kRed);
+    Picture(rect, "panel_bg", kRed, true);
     hud->withdrawalBtn = rect->gameObject()->AddComponent<engine::Button>();
     RectTransform* label = Stretch("Label", rect->transform());
     Label(label, "提现", 38, Color::white(), TextAnchor::MiddleCenter, true);
@@ -129,8 +120,8 @@ void BuildHudControls(Transform* canvas, Transform* topBand, GamePanel* hud) {
     Booster(r, "ColorBall", -430, BallSprites::COLOR_MARKER, "彩球", hud->colorballBtn, hud->colorBallNum,
             hud->colorballAdBtn);
     Booster(r, "T10Ball", -250, BallSprites::T10_MARKER, "10t球", hud->t10ballBtn, hud->t10BallNum, hud->t10ballAdBtn);
-    hud->refreshBtn = MakeButton("RefreshBtn", r, {250, 10}, {170, 110}, "重玩", kQuietButton, 40);
-    hud->settingBtn = MakeButton("SettingBtn", r, {430, 10}, {170, 110}, "设置", kQuietButton, 40);
+    hud->refreshBtn = TextButton("RefreshBtn", r, {250, 10}, {170, 110}, "重玩", kQuietButton, 40);
+    hud->settingBtn = TextButton("SettingBtn", r, {430, 10}, {170, 110}, "设置", kQuietButton, 40);
 
     hud->HongbaoBall = FloatingEnvelope("HongbaoBall", canvas, {-400, 250}, "红包");
     hud->HBCallBackBall = FloatingEnvelope("HBCallBackBall", canvas, {400, 250}, "补偿红包");
@@ -141,7 +132,7 @@ void BuildMoneyFlight(Transform* canvas, GamePanel* hud) {
     hud->addMoneyEndPos = Box("AddMoneyEndPos", hud->moneyTxt->transform(), kCentre, {0, 0}, {10, 10})->transform();
 
     RectTransform* picture = Box("AddHongBaoImg", canvas, kCentre, {0, 430}, {180, 180});
-    Picture(picture, BallSprites::HB_ENVELOPE);
+    Icon(picture, BallSprites::HB_ENVELOPE);
     hud->addHongBaoImg = picture->gameObject();
     hud->addHongBaoImg->SetActive(false);
 

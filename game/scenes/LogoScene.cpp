@@ -17,10 +17,10 @@ constexpr float kLogoSeconds = 2;  // fade in 0.5 s, colour change 1 s: the menu
 void BuildLogoScene() {
     BuildShellObjects();
     engine::Canvas* canvas = engine::Canvas::Create("Logo", 0);
-    engine::Image* panel = Fill(Stretch("Panel", canvas->transform()), "square", kNight);
+    engine::Image* panel = Picture(Stretch("Panel", canvas->transform()), "square", kNight, true);
     panel->type = engine::Image::Type::Simple;
     engine::Text* text = Label(Box("LogoText", canvas->transform(), kCentre, {0, 0}, {1000, 260}), "Pellix", 200,
-                               engine::Color::white(), true);
+                               engine::Color::white(), engine::TextAnchor::MiddleCenter, true);
     auto* controller = canvas->gameObject()->AddComponent<AppStartController>();
     controller->panel = panel;
     controller->text = text;

@@ -29,9 +29,9 @@ constexpr Decoration kBalls[] = {
 void BuildMenuScene() {
     BuildShellObjects();
     engine::Canvas* canvas = engine::Canvas::Create("MenuBackground", 0);
-    engine::Image* backdrop = Fill(Stretch("Backdrop", canvas->transform()), "square", kNight, false);
+    engine::Image* backdrop = Picture(Stretch("Backdrop", canvas->transform()), "square", kNight, false);
     backdrop->type = engine::Image::Type::Simple;
-    Fill(Box("Floor", canvas->transform(), {0.5f, 0}, {0, 0}, {1080, 260}), "square", kBand, false)->type =
+    Picture(Box("Floor", canvas->transform(), {0.5f, 0}, {0, 0}, {1080, 260}), "square", kBand, false)->type =
         engine::Image::Type::Simple;
     for (const Decoration& ball : kBalls)
         NumberBall(canvas->transform(), ball.position, ball.diameter, ball.criteria);

@@ -32,14 +32,6 @@ namespace {
 constexpr Color kNotice = Color::Hex(0xFFE1D6);
 constexpr Color kLink = Color::Hex(0x2F6FD6);
 
-engine::Image* Picture(RectTransform* rect, const char* sprite) {
-    auto* image = rect->gameObject()->AddComponent<engine::Image>();
-    image->sprite = engine::Sprites::Get(sprite);
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return image;
-}
-
 engine::Button* TextLink(const std::string& name, Transform* parent, Vec2 position, Vec2 size, const std::string& text) {
     RectTransform* rect = Box(name, parent, kCentre, position, size);
     rect->gameObject()->AddComponent<engine::Image>()->color = Color::clear();
@@ -54,8 +46,8 @@ GameObject* BuildOffer(Transform* container) {
     auto* offer = panel->AddComponent<GetHbPanel>();
     Title(card, 340, "恭喜获得现金红包");
     RectTransform* envelope = Box("Envelope", card, kCentre, {0, 40}, {420, 420});
-    Picture(envelope, BallSprites::HB_ENVELOPE);
-    offer->openBtn = MakeButton("HbOpenBtn", card, {0, 40}, {190, 190}, "开", Color::Hex(0xF2B53A), 96);
+    Icon(envelope, BallSprites::HB_ENVELOPE);
+    offer->openBtn = TextButton("HbOpenBtn", card, {0, 40}, {190, 190}, "开", Color::Hex(0xF2B53A), 96);
     TextBox("Hint", card, kCentre, {0, -260}, {780, 60}, "观看视频领取红包，直接存入余额", 36, kInk, TextAnchor::MiddleCenter);
     offer->closerBtn = CloseCross("HbCloserBtn", card, 900);
     ClosesBy(panel, offer->closerBtn);
@@ -82,7 +74,7 @@ void BuildCredited(Transform* container, RewardDialogs& built) {
                                 TextAnchor::MiddleCenter);
     built.obTtargetText = TextBox("ObTtargetText", card, kCentre, {0, 25}, {780, 60}, "再领取100.00可提现", 40,
                                   kButton, TextAnchor::MiddleCenter, true);
-    engine::Button* close = MakeButton("ObtainCloseBtn", card, {0, -100}, {460, 120}, "开心收下");
+    engine::Button* close = TextButton("ObtainCloseBtn", card, {0, -100}, {460, 120}, "开心收下", kButton, kButtonFont);
     close->onClick.Subscribe([credited] { credited->CloseBtnClick(); });
     ClosesBy(built.tipPanel, close);
 }
@@ -98,7 +90,7 @@ void BuildFakeCashOut(Transform* container, GamePanel* hud) {
 
     // What this panel is, where it cannot be missed.
     RectTransform* notice = Box("DisplayOnlyNotice", card, kCentre, {0, 545}, {780, 76});
-    Fill(notice, "panel_bg", kNotice, false);
+    Picture(notice, "panel_bg", kNotice, false);
     Label(Stretch("Label", notice->transform()), "仅供展示，不会发起提现", 40, kRed, TextAnchor::MiddleCenter, true);
 
     TextBox("BalanceLabel", card, kCentre, {0, 440}, {780, 50}, "我的余额(元)", 36, kQuiet, TextAnchor::MiddleCenter);
@@ -118,8 +110,8 @@ void BuildFakeCashOut(Transform* container, GamePanel* hud) {
         fake->moneysBtns.push_back(rect->gameObject()->AddComponent<engine::Button>());
         Label(Stretch("Label", rect->transform()), amounts[i], 48, kInk, TextAnchor::MiddleCenter, true);
         RectTransform* mark = Box("Mark", rect->transform(), kTopRight, {-10, -10}, {44, 44});
-        Fill(mark, "circle", kButton, false);
-        Picture(Stretch("Check", mark->transform()), "checkmark");
+        Picture(mark, "circle", kButton, false);
+        Icon(Stretch("Check", mark->transform()), "checkmark");
         mark->gameObject()->SetActive(false);
     }
 
@@ -130,8 +122,8 @@ void BuildFakeCashOut(Transform* container, GamePanel* hud) {
     fake->userAgreementUrl = AppSettings::Current().userAgreementUrl;
     fake->privacyPolicyUrl = AppSettings::Current().privacyPolicyUrl;
 
-    fake->tiXianBtn = MakeButton("TiXianBtn", card, {0, -320}, {560, 130}, "立即提现", kRed);
-    fake->recordBtn = MakeButton("RecordBtn", card, {0, -470}, {360, 100}, "提现记录", kQuiet, 38);
+    fake->tiXianBtn = TextButton("TiXianBtn", card, {0, -320}, {560, 130}, "立即提现", kRed, kButtonFont);
+    fake->recordBtn = TextButton("RecordBtn", card, {0, -470}, {360, 100}, "提现记录", kQuiet, 38);
     TextBox("Rules", card, kCentre, {0, -600}, {780, 90},
             "这是展示页面：不会向任何人发起提现，也不会记录提现。", 28, kQuiet, TextAnchor::MiddleCenter);
 }

@@ -42,15 +42,15 @@ engine::Toggle* SwitchRow(Transform* card, const std::string& name, float y, con
 void VolumeRow(Transform* card, const std::string& name, float y, const std::string& caption, const std::string& parameter) {
     TextBox(name + "Label", card, kCentre, {-230, y}, {300, 80}, caption, 44, kInk, TextAnchor::MiddleLeft);
     RectTransform* track = Box(name, card, kCentre, {150, y}, {420, 36});
-    Fill(track, "panel_bg", kBarBack);
+    Picture(track, "panel_bg", kBarBack, true);
     auto* slider = track->gameObject()->AddComponent<engine::Slider>();
     RectTransform* fill = Stretch("Fill", track->transform());
-    Fill(fill, "panel_bg", kBarFill, false);
+    Picture(fill, "panel_bg", kBarFill, false);
     slider->fillRect = fill;
     Transform* handles = Stretch("HandleArea", track->transform())->transform();
     RectTransform* knob = Box("Handle", handles, {0, 0.5f}, {0, 0}, {76, 76});
     knob->SetPivot({0.5f, 0.5f});
-    Fill(knob, "slider_knob", engine::Color::white(), false)->preserveAspect = true;
+    Picture(knob, "slider_knob", engine::Color::white(), false)->preserveAspect = true;
     slider->handleRect = knob;
     auto* volume = track->gameObject()->AddComponent<VolumeSlider>();
     volume->volumeParameter = parameter;
@@ -64,7 +64,7 @@ engine::GameObject* BuildSettingPanel(GamePanel* hud) {
     Transform* canvas = engine::Canvas::Create("SettingCanvas", UiBuild::kDialogOrder)->transform();
     Transform* hidePos = Parked("SettingHidePos", canvas)->transform();
     RectTransform* root = Parked("SettingPanel", canvas);
-    Fill(root, "square", kDim);
+    Picture(root, "square", kDim, true);
     root->gameObject()->AddComponent<engine::CanvasGroup>()->alpha = 0;
     auto* panel = root->gameObject()->AddComponent<SettingPanel>();
     panel->hidePos = hidePos;
@@ -73,7 +73,7 @@ engine::GameObject* BuildSettingPanel(GamePanel* hud) {
     panel->privacyPolicyUrl = AppSettings::Current().privacyPolicyUrl;
 
     RectTransform* cardRect = Box("Card", root->transform(), kCentre, {0, 40}, {860, 1160});
-    Fill(cardRect, "panel_bg", kCard);
+    Picture(cardRect, "panel_bg", kCard, true);
     Transform* card = cardRect->transform();
     Title(card, 480, "设置");
     panel->closeBtn = CloseCross("SettingCloseBtn", card, 1160);
@@ -81,9 +81,9 @@ engine::GameObject* BuildSettingPanel(GamePanel* hud) {
     panel->audioToggle = SwitchRow(card, "AudioToggle", 220, "关闭音效");
     panel->VibrationToggle = SwitchRow(card, "VibrationToggle", 100, "关闭震动");
     VolumeRow(card, "MusicVolumeSlider", -20, "音乐音量", AudioManager::MUSIC_VOLUME_PARAMETER);
-    panel->userBtn = MakeButton("UserBtn", card, {-190, -150}, {340, 110}, "用户协议", kQuiet, 40);
-    panel->privacyBtn = MakeButton("PrivacyBtn", card, {190, -150}, {340, 110}, "隐私政策", kQuiet, 40);
-    panel->exitBtn = MakeButton("ExitBtn", card, {0, -320}, {460, 130}, "退出游戏", kRed);
+    panel->userBtn = TextButton("UserBtn", card, {-190, -150}, {340, 110}, "用户协议", kQuiet, 40);
+    panel->privacyBtn = TextButton("PrivacyBtn", card, {190, -150}, {340, 110}, "隐私政策", kQuiet, 40);
+    panel->exitBtn = TextButton("ExitBtn", card, {0, -320}, {460, 130}, "退出游戏", kRed, kButtonFont);
     TextBox("ExitHint", card, kCentre, {0, -435}, {780, 60}, "退出前会保存当前的棋盘", 32, kQuiet,
             TextAnchor::MiddleCenter);
     hud->settingPanel = root->gameObject();

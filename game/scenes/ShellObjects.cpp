@@ -50,10 +50,11 @@ void BuildCover() {
     engine::Canvas* canvas = engine::Canvas::Create("LoadingScreen", kCoverOrder);
     auto* transition = canvas->gameObject()->AddComponent<SceneTransitionManager>();
     RectTransform* cover = Stretch("LoadingCover", canvas->transform());
-    Fill(cover, "square", kCoverColor);
+    Picture(cover, "square", kCoverColor, true);
     cover->SetAnchoredPosition({static_cast<float>(engine::Screen::kReferenceWidth), 0});
     Emblem(cover->transform(), 160);
-    Label(Box("Title", cover->transform(), kCentre, {0, -40}, {900, 200}), "Pellix", 150, kNight, true);
+    Label(Box("Title", cover->transform(), kCentre, {0, -40}, {900, 200}), "Pellix", 150, kNight,
+          engine::TextAnchor::MiddleCenter, true);
     Label(Box("Loading", cover->transform(), kCentre, {0, -190}, {900, 80}), "加载中…", 48, kInk);
     transition->loadingScreenTransform = cover->transform();
 }
@@ -65,7 +66,8 @@ UIButton* PauseButton(Transform* canvas) {
     rect->SetAnchors(kTopRight, kTopRight);
     rect->SetPivot(kTopRight);
     rect->SetAnchoredPosition({-40, -(kTopBandHeight - 88)});  // the top band's lower right corner
-    for (float x : {-13.f, 13.f}) Fill(Box("Bar", rect->transform(), kCentre, {x, 0}, {12, 40}), "square", Color::white(), false);
+    for (float x : {-13.f, 13.f})
+        Picture(Box("Bar", rect->transform(), kCentre, {x, 0}, {12, 40}), "square", Color::white(), false);
     return button;
 }
 

@@ -1,7 +1,5 @@
 #include "game/scenes/ShellUi.h"
 
-#include "game/scenes/UiBuild.h"
-
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
@@ -21,30 +19,10 @@ using engine::Vec2;
 
 namespace ShellUi {
 
-RectTransform* Box(const std::string& name, Transform* parent, Vec2 anchor, Vec2 position, Vec2 size) {
-    return UiBuild::Box(name, parent, anchor, position, size);
-}
-
-RectTransform* Stretch(const std::string& name, Transform* parent) {
-    return UiBuild::Stretch(name, parent);
-}
-
-engine::Image* Fill(RectTransform* rect, const char* sprite, Color color, bool catchesPointer) {
-    return UiBuild::Picture(rect, sprite, color, catchesPointer);
-}
-
-engine::Text* Label(RectTransform* rect, const std::string& text, int size, Color color, bool bold,
-                    engine::TextAnchor alignment) {
-    return UiBuild::Label(rect, text, size, color, alignment, bold);
-}
-
 UIButton* Button(const std::string& name, Transform* parent, Vec2 position, Vec2 size, const std::string& text,
                  Color color, int fontSize) {
-    RectTransform* rect = Box(name, parent, kCentre, position, size);
-    Fill(rect, "panel_bg", color);
-    rect->gameObject()->AddComponent<engine::Button>();
-    Label(Stretch("Label", rect->transform()), text, fontSize, Color::white(), true);
-    auto* button = rect->gameObject()->AddComponent<UIButton>();
+    engine::GameObject* object = TextButton(name, parent, position, size, text, color, fontSize)->gameObject();
+    auto* button = object->AddComponent<UIButton>();
     // A short swell that settles back to the button's size.
     button->animationScalePercent = 0.12f;
     button->animationCurve = engine::AnimationCurve({{0, 0, 0, 0}, {0.4f, 1, 0, 0}, {1, 0, 0, 0}});
@@ -56,10 +34,10 @@ void NumberBall(Transform* parent, Vec2 position, float diameter, uint32_t crite
     const std::string number = std::to_string(criteria);
     RectTransform* ball = Box("Ball" + number, parent, kCentre, position, {diameter, diameter});
     const Color color = kinds->GetData(StaticTools::StaticUtilities::GetPowerOfTwo(criteria) - 1).color;
-    engine::Image* picture = Fill(ball, "ball", color, false);
+    engine::Image* picture = Picture(ball, "ball", color, false);
     picture->type = engine::Image::Type::Simple;
     engine::Text* label = Label(Stretch("Number", ball->transform()), number, static_cast<int>(diameter * 0.42f),
-                                BallSprites::DIGIT_FILL, true);
+                                BallSprites::DIGIT_FILL, engine::TextAnchor::MiddleCenter, true);
     label->effect = engine::Text::Effect::Outline;
     label->effectColor = BallSprites::DIGIT_OUTLINE;
     label->effectDistance = {3, -3};

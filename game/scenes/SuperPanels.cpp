@@ -44,20 +44,20 @@ UserItem* RecordRow(Transform* rows, int index) {
     Picture(rect, "square", index % 2 ? Color::Hex(0xFFF6EC) : Color::Hex(0xFBE9DA), false);
     auto* row = rect->gameObject()->AddComponent<UserItem>();
     Transform* r = rect->transform();
-    row->nameTxt = TextAt("NameTxt", r, {-300, 0}, {240, 80}, "", 38, kInk, TextAnchor::MiddleLeft, true);
-    row->moneyTxt = TextAt("MoneyTxt", r, {-20, 0}, {220, 80}, "", 40, kRed, TextAnchor::MiddleRight, true);
-    TextAt("Unit", r, {110, 0}, {40, 80}, "元", 32, kInk, TextAnchor::MiddleLeft);
+    row->nameTxt = Caption("NameTxt", r, {-300, 0}, {240, 80}, "", 38, kInk, TextAnchor::MiddleLeft, true);
+    row->moneyTxt = Caption("MoneyTxt", r, {-20, 0}, {220, 80}, "", 40, kRed, TextAnchor::MiddleRight, true);
+    Caption("Unit", r, {110, 0}, {40, 80}, "元", 32, kInk, TextAnchor::MiddleLeft);
     RectTransform* best = Centred("Best", r, {190, 0}, {90, 48});
     Picture(best, "panel_bg", kGold, false);
     Label(Stretch("Label", best->transform()), "大额", 26, kDeepRed, TextAnchor::MiddleCenter, true);
     row->best = best->gameObject();
-    row->timeTxt = TextAt("TimeTxt", r, {320, 0}, {200, 80}, "", 30, kQuiet, TextAnchor::MiddleRight);
+    row->timeTxt = Caption("TimeTxt", r, {320, 0}, {200, 80}, "", 30, kQuiet, TextAnchor::MiddleRight);
     return row;
 }
 
 // The invented records, in a frame the player can scroll, under a header that says so.
 void RecordsList(Transform* card, SuperPanel* panel) {
-    TextAt("RecordsTitle", card, {0, -110}, {800, 70}, "提现记录", 44, kDeepRed, TextAnchor::MiddleCenter, true);
+    Caption("RecordsTitle", card, {0, -110}, {800, 70}, "提现记录", 44, kDeepRed, TextAnchor::MiddleCenter, true);
     RectTransform* header = Centred("SimulatedHeader", card, {0, -175}, {720, 56});
     Picture(header, "panel_bg", Color::Hex(0x6B6B6B), false);
     Label(Stretch("Label", header->transform()), "以下为模拟记录，非真实用户", 30, Color::white(),
@@ -81,14 +81,14 @@ void RulesPanel(Transform* panelRoot, engine::Button* opener) {
     Transform* card = Card(root, "SuperHBPanel", panelRoot, {880, 900});
     root->gameObject()->SetTag("Panel");
     auto* rules = root->gameObject()->AddComponent<SuperHBPanel>();
-    TextAt("Title", card, {0, 360}, {760, 90}, "活动规则", 56, kDeepRed, TextAnchor::MiddleCenter, true);
-    TextAt("Rules", card, {0, 40}, {760, 520},
-           "1. 依次完成三个任务：投放50个球、登录2天、观看5次视频。\n"
-           "2. 任务全部完成后，每天可领取1次超级红包。\n"
-           "3. 红包金额由平台决定，以到账金额为准。\n"
-           "4. 下方提现记录为模拟展示，并非真实用户。",
-           36, kInk, TextAnchor::UpperLeft);
-    rules->closeBtn = TextButton("RulesCloseBtn", card, {0, -340}, {320, 110}, "知道了", kRed);
+    Caption("Title", card, {0, 360}, {760, 90}, "活动规则", 56, kDeepRed, TextAnchor::MiddleCenter, true);
+    Caption("Rules", card, {0, 40}, {760, 520},
+            "1. 依次完成三个任务：投放50个球、登录2天、观看5次视频。\n"
+            "2. 任务全部完成后，每天可领取1次超级红包。\n"
+            "3. 红包金额由平台决定，以到账金额为准。\n"
+            "4. 下方提现记录为模拟展示，并非真实用户。",
+            36, kInk, TextAnchor::UpperLeft);
+    rules->closeBtn = TextButton("RulesCloseBtn", card, {0, -340}, {320, 110}, "知道了", kRed, kButtonFont);
     opener->onClick.Subscribe([root] { root->gameObject()->SetActive(true); });
     root->gameObject()->SetActive(false);
 }
@@ -102,7 +102,7 @@ SuperPanel* BuildSuperPanel(Transform* container) {
     root->transform()->SetLocalScale({0, 0, 0});
     panel->taskItems = SceneChain();
 
-    TextAt("Title", card, {0, 740}, {700, 100}, "超级红包", 68, kDeepRed, TextAnchor::MiddleCenter, true);
+    Caption("Title", card, {0, 740}, {700, 100}, "超级红包", 68, kDeepRed, TextAnchor::MiddleCenter, true);
     TextButton("SuperCloseBtn", card, {410, 740}, {100, 100}, "×", kQuiet, 60)->onClick.Subscribe([panel] {
         panel->SetActive(false);
     });
@@ -110,8 +110,8 @@ SuperPanel* BuildSuperPanel(Transform* container) {
 
     RectTransform* envelope = Centred("Envelope", card, {0, 480}, {240, 300});
     Picture(envelope, CashoutSprites::ENVELOPE, Color::white(), false);
-    panel->taskText = TextAt("TaskText", card, {0, 260}, {900, 80}, "正在获取今日任务…", 42, kInk,
-                             TextAnchor::MiddleCenter, true);
+    panel->taskText =
+        Caption("TaskText", card, {0, 260}, {900, 80}, "正在获取今日任务…", 42, kInk, TextAnchor::MiddleCenter, true);
     RectTransform* bar = Centred("TaskBar", card, {0, 180}, {760, 44});
     Picture(bar, "panel_bg", Color::Hex(0xEADBCB), false);
     panel->taskImg = Picture(Stretch("TaskImg", bar->transform()), "panel_bg", kRed, false);
@@ -123,8 +123,8 @@ SuperPanel* BuildSuperPanel(Transform* container) {
     panel->receiveBtn->gameObject()->GetComponent<engine::Animator>()->SetEnabled(false);
     panel->sp[0] = engine::Sprites::Get(CashoutSprites::BADGE);
     panel->sp[1] = engine::Sprites::Get(CashoutSprites::BADGE_ON);
-    panel->tip = Picture(Anchored("Tip", panel->receiveBtn->transform(), {1, 1}, {14, 14}, {56, 56}),
-                         CashoutSprites::BADGE, Color::white(), false);
+    panel->tip = Picture(Box("Tip", panel->receiveBtn->transform(), {1, 1}, {14, 14}, {56, 56}), CashoutSprites::BADGE,
+                         Color::white(), false);
 
     RecordsList(card, panel);
     RulesPanel(root->transform(), rulesBtn);
@@ -132,7 +132,7 @@ SuperPanel* BuildSuperPanel(Transform* container) {
 }
 
 SuperHB* BuildSuperHB(Transform* hud, Vec2 at) {
-    RectTransform* entry = Anchored("SuperHBEntry", hud, {0.5f, 0}, at, {120, 120});
+    RectTransform* entry = Box("SuperHBEntry", hud, {0.5f, 0}, at, {120, 120});
     entry->SetPivot({0.5f, 0.5f});
     entry->SetAnchoredPosition(at);
     RectTransform* spinning = Stretch("SuperHB", entry->transform());
@@ -142,8 +142,8 @@ SuperHB* BuildSuperHB(Transform* hud, Vec2 at) {
     auto* button = spinning->gameObject()->AddComponent<engine::Button>();
     auto* super = spinning->gameObject()->AddComponent<SuperHB>();
     super->superHB = button;
-    engine::Text* caption = TextAt("Caption", entry->transform(), {0, -80}, {180, 44}, "超级红包", 28, kGold,
-                                   TextAnchor::MiddleCenter, true);
+    engine::Text* caption = Caption("Caption", entry->transform(), {0, -80}, {180, 44}, "超级红包", 28, kGold,
+                                    TextAnchor::MiddleCenter, true);
     caption->effect = engine::Text::Effect::Outline;
     return super;
 }

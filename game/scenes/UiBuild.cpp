@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -49,6 +50,12 @@ engine::Image* Picture(RectTransform* rect, const std::string& sprite, engine::C
     return image;
 }
 
+engine::Image* Icon(RectTransform* rect, const std::string& sprite, engine::Color color) {
+    engine::Image* image = Picture(rect, sprite, color, false);
+    image->preserveAspect = true;
+    return image;
+}
+
 engine::Text* Label(RectTransform* rect, const std::string& text, int size, engine::Color color,
                     engine::TextAnchor alignment, bool bold) {
     auto* label = rect->gameObject()->AddComponent<engine::Text>();
@@ -59,6 +66,36 @@ engine::Text* Label(RectTransform* rect, const std::string& text, int size, engi
     label->bold = bold;
     label->raycastTarget = false;
     return label;
+}
+
+engine::Text* Caption(const std::string& name, engine::Transform* parent, Vec2 position, Vec2 size,
+                      const std::string& text, int fontSize, engine::Color color, engine::TextAnchor alignment,
+                      bool bold) {
+    return Label(Centred(name, parent, position, size), text, fontSize, color, alignment, bold);
+}
+
+engine::Button* TextButton(const std::string& name, engine::Transform* parent, Vec2 position, Vec2 size,
+                           const std::string& text, engine::Color color, int fontSize) {
+    RectTransform* rect = Centred(name, parent, position, size);
+    Picture(rect, "panel_bg", color, true);
+    auto* button = rect->gameObject()->AddComponent<engine::Button>();
+    Label(Stretch("Label", rect->transform()), text, fontSize, engine::Color::white(), engine::TextAnchor::MiddleCenter,
+          true);
+    return button;
+}
+
+RectTransform* DimLayer(const std::string& name, engine::Transform* parent, engine::Color dim) {
+    RectTransform* root = Stretch(name, parent);
+    Picture(root, "square", dim, true);
+    OwnLayer(root->gameObject(), kDialogOrder);
+    return root;
+}
+
+engine::GameObject* HiddenPanel(const std::string& name, engine::Transform* parent, engine::Color dim) {
+    engine::GameObject* panel = DimLayer(name, parent, dim)->gameObject();
+    panel->SetTag("Panel");
+    panel->SetActive(false);
+    return panel;
 }
 
 }  // namespace UiBuild

@@ -47,9 +47,9 @@ W* WindowRoot(const char* name, GameObject*& root) {
 Transform* Card(BaseWindow* window, float height) {
     Transform* root = Stretch("Dialog", window->transform())->transform();
     UiBuild::OwnLayer(root->gameObject(), UiBuild::kWindowOrder);
-    Fill(Stretch("Dim", root), "square", kDim);
+    Picture(Stretch("Dim", root), "square", kDim, true);
     RectTransform* card = Box("Card", root, kCentre, {0, 40}, {860, height});
-    Fill(card, "panel_bg", kCard);
+    Picture(card, "panel_bg", kCard, true);
     window->windowContent = card->transform();
     window->isAnimate = true;
     window->animationCurve = PopCurve();
@@ -58,11 +58,11 @@ Transform* Card(BaseWindow* window, float height) {
 }
 
 void Title(Transform* card, float y, const std::string& text) {
-    Label(Box("Title", card, kCentre, {0, y}, {760, 110}), text, 72, kRed, true);
+    Label(Box("Title", card, kCentre, {0, y}, {760, 110}), text, 72, kRed, engine::TextAnchor::MiddleCenter, true);
 }
 
 void Body(Transform* card, float y, float height, const std::string& text) {
-    Label(Box("Body", card, kCentre, {0, y}, {780, height}), text, 36, kInk, false, engine::TextAnchor::MiddleCenter)
+    Label(Box("Body", card, kCentre, {0, y}, {780, height}), text, 36, kInk, engine::TextAnchor::MiddleCenter, false)
         ->lineSpacing = 1.25f;
 }
 
@@ -72,12 +72,14 @@ GameObject* MainMenu() {
     window->isCanHideWindow = false;
     Transform* content = Stretch("Content", root->transform())->transform();
     window->windowContent = content;
-    engine::Text* title = Label(Box("Title", content, kCentre, {0, 420}, {1000, 260}), "Pellix", 210, kGold, true);
+    engine::Text* title = Label(Box("Title", content, kCentre, {0, 420}, {1000, 260}), "Pellix", 210, kGold,
+                                engine::TextAnchor::MiddleCenter, true);
     title->effect = engine::Text::Effect::Shadow;
     title->effectColor = Color::Hex(0x000000, 0.4f);
     title->effectDistance = {6, -6};
     Label(Box("Tagline", content, kCentre, {0, 250}, {1000, 80}), "拖动 · 松手 · 合成", 50, Color::white());
-    window->bestScoreText = Label(Box("BestScore", content, kCentre, {0, 40}, {800, 80}), "", 46, kGold, true);
+    window->bestScoreText = Label(Box("BestScore", content, kCentre, {0, 40}, {800, 80}), "", 46, kGold,
+                                  engine::TextAnchor::MiddleCenter, true);
     window->playButton = Button("PlayButton", content, {0, -200}, {600, 180}, "开始游戏", kOrange, 68);
     window->settingsButton = Button("SettingsButton", content, {0, -420}, {600, 140}, "设置", kSlate);
     return root;
@@ -88,7 +90,8 @@ GameObject* Settings(bool inGame) {
     auto* window = WindowRoot<SettingsWindow>(inGame ? "PauseWindow" : "MenuSettingsWindow", root);
     Transform* card = Card(window, 1000);
     Title(card, 380, inGame ? "暂停" : "设置");
-    Label(Box("HowToPlayTitle", card, kCentre, {0, 275}, {720, 70}), "玩法", 44, kOrange, true);
+    Label(Box("HowToPlayTitle", card, kCentre, {0, 275}, {720, 70}), "玩法", 44, kOrange,
+          engine::TextAnchor::MiddleCenter, true);
     Body(card, 85, 290, kHowToPlay);
     if (inGame) {
         window->resumeButton = Button("ResumeButton", card, {0, -170}, {560, 140}, "继续游戏", kOrange);
