@@ -14,12 +14,12 @@
 #include "app/HostSetup.h"
 #include "app/JavaHostSetup.h"
 #include "app/SceneLoadLog.h"
+#include "app/SoundOutput.h"
 #include "app/StopSignals.h"
 #include "app/Script.h"
 #include "app/WindowLoop.h"
 #include "engine/backend/sdl/SdlPaths.h"
 #include "engine/audio/Audio.h"
-#include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlFont.h"
 #include "engine/core/Assets.h"
 #include "engine/text/Fonts.h"
@@ -139,7 +139,7 @@ int RunPellix(int argc, const char* const* argv) {
     const std::optional<uint64_t> hostSeed = cl.seedGiven ? std::optional<uint64_t>(cl.seed) : std::nullopt;
     if (!SetUpHost(cl.host.empty() ? settings.hostMode : cl.host, dataDir, hostSeed, hostTick, error)) return Fail(error);
 
-    engine::Audio::UseDevice(engine::SdlAudio::Open(cl.headless ? "dummy" : ""));
+    engine::Audio::UseDevice(OpenSoundOutput(cl.headless));
     engine::Engine::Init();
     RegisterGameContent();
     SceneLoadLog::Start();
