@@ -3,8 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Toggle.h"
+#include "game/play/CashOutRows.h"
 #include "game/play/GameManager.h"
 
 namespace {
@@ -17,10 +16,7 @@ void WithdrawalPanel_Fake::Start() {
     MoneyClick(0);
     for (size_t i = 0; i < moneysBtns.size(); ++i)
         if (moneysBtns[i]) moneysBtns[i]->onClick.Subscribe([this, i] { MoneyClick(static_cast<int>(i)); });
-    if (toggle && tiXianBtn) {
-        tiXianBtn->interactable = toggle->isOn();
-        toggle->onValueChanged.Subscribe([this](bool on) { tiXianBtn->interactable = on; });
-    }
+    CashOutRows::ConsentUnlocks(toggle, tiXianBtn);
     if (tiXianBtn) tiXianBtn->onClick.Subscribe([] { Tip(NO_BALANCE_TIP); });
     if (recordBtn) recordBtn->onClick.Subscribe([this] { TiXianRecord(); });
     if (closeBtn) closeBtn->onClick.Subscribe([this] { SetActive(false); });
@@ -34,15 +30,7 @@ void WithdrawalPanel_Fake::SetActive(bool on) {
 }
 
 void WithdrawalPanel_Fake::MoneyClick(int index) {
-    if (index < 0 || index >= static_cast<int>(moneysBtns.size())) return;
-    _selected = index;
-    for (size_t i = 0; i < moneysBtns.size(); ++i) {
-        engine::Button* button = moneysBtns[i];
-        if (!button) continue;
-        const bool chosen = static_cast<int>(i) == index;
-        if (auto* image = button->gameObject()->GetComponent<engine::Image>()) image->sprite = sp[chosen ? 1 : 0];
-        if (button->transform()->childCount() > 1) button->transform()->GetChild(1)->gameObject()->SetActive(chosen);
-    }
+    if (CashOutRows::Choose(moneysBtns, sp, index)) _selected = index;
 }
 
 void WithdrawalPanel_Fake::TiXianRecord() { Tip(NO_RECORD_TIP); }

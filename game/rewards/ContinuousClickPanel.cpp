@@ -1,7 +1,6 @@
 #include "game/rewards/ContinuousClickPanel.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -9,14 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
-
-namespace {
-std::string TwoDecimals(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
-}  // namespace
+#include "game/play/MoneyText.h"
 
 void ContinuousClickPanel::Update() {
     if (engine::Input::GetKeyDown(engine::KeyCode::Q)) DrawHeat();
@@ -53,10 +45,12 @@ void ContinuousClickPanel::RandomForm() {
         return;
     }
     currentCount += engine::Random::Range(progress - 0.2f, progress + 0.2f);
-    engine::LogInfo(TwoDecimals(currentCount));
+    engine::LogInfo(MoneyText::TwoDecimals(currentCount));
 }
 
-float ContinuousClickPanel::ConversionFloat(float value) { return std::strtof(TwoDecimals(value).c_str(), nullptr); }
+float ContinuousClickPanel::ConversionFloat(float value) {
+    return std::strtof(MoneyText::TwoDecimals(value).c_str(), nullptr);
+}
 
 int32_t ContinuousClickPanel::GetRandom(int32_t id, const std::vector<int32_t>& index) {
     const auto taken = [&index](int32_t p) { return std::find(index.begin(), index.end(), p) != index.end(); };

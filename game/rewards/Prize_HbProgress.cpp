@@ -5,13 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Prefs.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/balls/ToolsMath.h"
-#include "game/foundation/Yielders.h"
 #include "game/play/GameManager.h"
 #include "game/rewards/StoredProgress.h"
+#include "game/rewards/WheelBarPopup.h"
 
 namespace {
 std::string OneDecimal(float value) {
@@ -59,7 +58,7 @@ void Prize_HbProgress::AddValues(int32_t value) {
         if (moneyText) moneyText->text = popup;
         if (text_Progress) text_Progress->text = ProgressText(money);
     }
-    Popup();
+    Popup().Show(this);
     engine::Prefs::SetFloat(gameObject()->name() + "Money", money);
     engine::Prefs::SetFloat(gameObject()->name() + "Img_Progress", img_Progress ? img_Progress->fillAmount() : 0.f);
 }
@@ -68,30 +67,6 @@ void Prize_HbProgress::OnTiXianClick() {
     if (GameManager* manager = GameManager::Instance()) manager->ShowTip("未达到提现要求");
 }
 
-void Prize_HbProgress::Popup() {
-    if (moneyUI) moneyUI->SetActive(true);
-    if (moneyText) moneyText->gameObject()->SetActive(true);
-    if (addHongbao) engine::Tweens::DOScale(addHongbao->transform(), 1.f, 1.f);
-    StartCoroutine(FlyToBar());
-}
+WheelBarPopup Prize_HbProgress::Popup() const { return {moneyUI, addHongbao, moneyText, FLY_TO}; }
 
-engine::Routine Prize_HbProgress::FlyToBar() {
-    co_await Yielders::WaitForSeconds(1.f);
-    if (!addHongbao) co_return;
-    engine::Ref<Prize_HbProgress> self(this);
-    engine::Tweens::DOLocalMove(addHongbao->transform(), FLY_TO, 1.f).OnComplete([self] {
-        if (Prize_HbProgress* bar = self.Get()) bar->PutPopupAway();
-    });
-}
-
-void Prize_HbProgress::OnDisable() { PutPopupAway(); }
-
-void Prize_HbProgress::PutPopupAway() {
-    if (addHongbao) {
-        engine::Tweens::Kill(addHongbao->transform());
-        addHongbao->transform()->SetLocalScale({0, 0, 0});
-        addHongbao->transform()->SetLocalPosition({0, 0, 0});
-    }
-    if (moneyUI) moneyUI->SetActive(false);
-    if (moneyText) moneyText->gameObject()->SetActive(false);
-}
+void Prize_HbProgress::OnDisable() { Popup().PutAway(); }

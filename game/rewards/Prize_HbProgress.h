@@ -11,6 +11,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/MonoBehaviour.h"
+#include "game/rewards/WheelBarPopup.h"
 
 namespace engine {
 class Image;
@@ -45,8 +46,6 @@ public:
     static std::string ProgressText(float money);
 
 private:
-    void Popup();
-    engine::Routine FlyToBar();
-    void PutPopupAway();
+    WheelBarPopup Popup() const;
     bool _loaded = false;
 };

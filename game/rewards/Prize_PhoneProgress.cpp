@@ -2,13 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Prefs.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/balls/ToolsMath.h"
-#include "game/foundation/Yielders.h"
 #include "game/play/GameManager.h"
 #include "game/rewards/StoredProgress.h"
+#include "game/rewards/WheelBarPopup.h"
 
 void Prize_PhoneProgress::OnEnable() {
     if (_loaded) return;
@@ -35,7 +34,7 @@ void Prize_PhoneProgress::AddValues(int32_t value) {
         if (phoneText) phoneText->text = popup;
     }
     if (text_Progress) text_Progress->text = ToolsMath::FloatText(phone) + "/100";
-    Popup();
+    Popup().Show(this);
     engine::Prefs::SetFloat(gameObject()->name() + "phone", phone);
     engine::Prefs::SetFloat(gameObject()->name() + "Img_Progress", img_Progress ? img_Progress->fillAmount() : 0.f);
 }
@@ -44,30 +43,6 @@ void Prize_PhoneProgress::OnAddressClick() {
     if (GameManager* manager = GameManager::Instance()) manager->ShowTip("请集齐手机碎片");
 }
 
-void Prize_PhoneProgress::Popup() {
-    if (phoneUI) phoneUI->SetActive(true);
-    if (phoneText) phoneText->gameObject()->SetActive(true);
-    if (addPhone) engine::Tweens::DOScale(addPhone->transform(), 1.f, 1.f);
-    StartCoroutine(FlyToBar());
-}
+WheelBarPopup Prize_PhoneProgress::Popup() const { return {phoneUI, addPhone, phoneText, FLY_TO}; }
 
-engine::Routine Prize_PhoneProgress::FlyToBar() {
-    co_await Yielders::WaitForSeconds(1.f);
-    if (!addPhone) co_return;
-    engine::Ref<Prize_PhoneProgress> self(this);
-    engine::Tweens::DOLocalMove(addPhone->transform(), FLY_TO, 1.f).OnComplete([self] {
-        if (Prize_PhoneProgress* bar = self.Get()) bar->PutPopupAway();
-    });
-}
-
-void Prize_PhoneProgress::OnDisable() { PutPopupAway(); }
-
-void Prize_PhoneProgress::PutPopupAway() {
-    if (addPhone) {
-        engine::Tweens::Kill(addPhone->transform());
-        addPhone->transform()->SetLocalScale({0, 0, 0});
-        addPhone->transform()->SetLocalPosition({0, 0, 0});
-    }
-    if (phoneUI) phoneUI->SetActive(false);
-    if (phoneText) phoneText->gameObject()->SetActive(false);
-}
+void Prize_PhoneProgress::OnDisable() { Popup().PutAway(); }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/MonoBehaviour.h"
+#include "game/rewards/WheelBarPopup.h"
 
 namespace engine {
 class Image;
@@ -36,8 +37,6 @@ public:
     void OnAddressClick();
 
 private:
-    void Popup();
-    engine::Routine FlyToBar();
-    void PutPopupAway();
+    WheelBarPopup Popup() const;
     bool _loaded = false;
 };

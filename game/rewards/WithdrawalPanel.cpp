@@ -12,10 +12,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 #include "game/foundation/AppSettings.h"
 #include "game/host/BrevantUtility.h"
 #include "game/host/TimeTools.h"
+#include "game/play/CashOutRows.h"
 #include "game/play/GameManager.h"
 #include "game/play/MoneyText.h"
 #include "game/rewards/PanelBackKey.h"
@@ -97,10 +97,7 @@ void WithdrawalPanel::Start() {
     if (item_Time) item_Time->text = Prefs::GetString(Key("Time"));
 
     if (singInBtn) singInBtn->onClick.Subscribe([this] { SingInClick(); });
-    if (toggle && tiXianBtn) {
-        tiXianBtn->interactable = toggle->isOn();
-        toggle->onValueChanged.Subscribe([this](bool on) { tiXianBtn->interactable = on; });
-    }
+    CashOutRows::ConsentUnlocks(toggle, tiXianBtn);
     if (tiXianBtn) tiXianBtn->onClick.Subscribe([this] { TiXianClick(); });
 }
 
@@ -252,15 +249,7 @@ void WithdrawalPanel::DoneView() {
 // ---- Amounts and the cash-out -----------------------------------------------------------------
 
 void WithdrawalPanel::MoneyClick(int index) {
-    if (index < 0 || index >= static_cast<int>(moneysBtns.size())) return;
-    moneyIndex = index;
-    for (size_t i = 0; i < moneysBtns.size(); ++i) {
-        engine::Button* button = moneysBtns[i];
-        if (!button) continue;
-        const bool chosen = static_cast<int>(i) == index;
-        if (auto* image = button->gameObject()->GetComponent<engine::Image>()) image->sprite = sp[chosen ? 1 : 0];
-        if (button->transform()->childCount() > 1) button->transform()->GetChild(1)->gameObject()->SetActive(chosen);
-    }
+    if (CashOutRows::Choose(moneysBtns, sp, index)) moneyIndex = index;
 }
 
 void WithdrawalPanel::TiXianClick() {
