@@ -17,7 +17,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/platform/NativeHost.h"
-#include "engine/platform/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "forecast/CountingHost.h"
 #include "forecast/TextFiles.h"
@@ -85,13 +84,11 @@ std::optional<PlayerFigures> PlayPlayer(const PlayerJob& job, std::string& error
     }
     engine::LocalClock::Fix(start);
     engine::Random::InitState(job.seed);
-    if (!engine::Prefs::Open(folder.string())) {
-        error = "cannot open the progress store in " + folder.string();
-        return std::nullopt;
-    }
+    // The progress store and the host's wallet and analytics stay in memory: a session starts from
+    // nothing and its figures are read before the process ends, so the disk would only cost time
+    // (the game plays the same either way).
 
     nativehost::DesktopHost::Options options;
-    options.dataDirectory = folder.string();
     options.videoSeconds = job.host.videoSeconds;
     options.videoFillRate = job.host.videoFillRate;
     options.dailyRedEnvelopeCap = job.host.dailyRedEnvelopeCap;
@@ -128,7 +125,6 @@ std::optional<PlayerFigures> PlayPlayer(const PlayerJob& job, std::string& error
         engine::Engine::Shutdown();
     }
     engine::NativeHost::UnregisterAll();
-    engine::Prefs::Close();
     if (!error.empty()) return std::nullopt;
     f.nativeAds = host->nativeAds;
     f.cardAds = host->cardAds;

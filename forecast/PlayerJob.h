@@ -17,7 +17,7 @@ struct PlayerJob {
     HostRules host;
     std::string start;  // the device clock at the start
     double minutes = 60;
-    std::string folder;  // the player's own: its stores, the document, the result
+    std::string folder;  // the player's own: the document, the result
 
     std::string Text() const;
     static bool Parse(const std::string& text, PlayerJob& out);

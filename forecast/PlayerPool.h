@@ -1,7 +1,7 @@
 #pragma once
 // PlayerPool: plays the sessions in child processes of this program, up to `jobs` at once. A
 // session is one game, and the game keeps its state in process-wide singletons, so each runs in
-// a process of its own, with its own temporary folder (its stores and the document), which is
+// a process of its own, with its stores in its own memory and its own temporary folder (the document, the result), which is
 // removed once its figures are read. The children's peak memory and processor time come from the
 // kernel's account of each child.
 #include <functional>

@@ -5,6 +5,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "forecast/Figures.h"
+#include "forecast/PlayerJob.h"
 #include "forecast/PlayerMix.h"
 
 namespace {
@@ -119,6 +121,28 @@ TEST_F(ForecastRun, TheSameInputsGiveTheSameForecastByteForByte) {
     EXPECT_EQ(page.find("@@"), std::string::npos) << "every mark of the template filled";
     if (std::filesystem::exists(std::string(PELLIX_SOURCE_DIR) + "/forecast/node_modules/chart.js"))
         EXPECT_NE(page.find("Chart.js v"), std::string::npos) << "the chart library inlined";
+}
+
+// A player's process keeps its stores in memory: its folder ends with the job, the document and
+// the figures, and no store file.
+TEST_F(ForecastRun, APlayerWritesOnlyItsFigures) {
+    forecast::PlayerJob job;
+    job.seed = 3;
+    job.documentText = kShipped;
+    job.model.name = "eager";
+    job.start = "2024-03-05T09:00:00";
+    job.minutes = 0.5;
+    job.folder = Path("player");
+    std::filesystem::create_directories(job.folder);
+    const std::string jobFile = Write("player/job.json", job.Text());
+    const Result played = Forecast({"--player-job", jobFile});
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    EXPECT_FALSE(Json::parse(Read("player/figures.json")).is_discarded());
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(job.folder))
+        if (entry.is_regular_file()) files.push_back(std::filesystem::relative(entry.path(), job.folder).string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"figures.json", "job.json", "remote/config/com.korvanta.pellix/cv1.json"}));
 }
 
 // Shards run apart and merged, in any order, make the forecast one run makes.
