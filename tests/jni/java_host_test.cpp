@@ -13,9 +13,9 @@
 #include "engine/backend/jni/JavaVm.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/platform/NativeHost.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -33,32 +33,17 @@ struct Receiver : engine::MonoBehaviour {
     }
 };
 
-class JavaHostTest : public ::testing::Test {
+class JavaHostTest : public ::testing::Test, protected LogCapture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(JavaTestVm::Ensure());
-        engine::SetLogSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
         std::string error;
         host = engine::JavaHost::Load(kHostClass, error);
         ASSERT_TRUE(host) << error;
         engine::Engine::Init();
     }
-    void TearDown() override {
-        engine::Engine::Shutdown();
-        engine::SetLogSink(nullptr);
-    }
-    int LogLinesWith(const std::string& text) const {
-        int count = 0;
-        for (const std::string& line : log) count += line.find(text) != std::string::npos;
-        return count;
-    }
-    std::string Log() const {
-        std::string all;
-        for (const std::string& line : log) all += line + "\n";
-        return all;
-    }
+    void TearDown() override { engine::Engine::Shutdown(); }
 
-    std::vector<std::string> log;
     std::shared_ptr<engine::JavaHost> host;
 };
 
@@ -87,14 +72,14 @@ TEST_F(JavaHostTest, TextsCrossIntactBothWaysAndBadBytesBecomeReplacementCharact
     }
     // A lone surrogate from Java is no character either.
     EXPECT_EQ(host->Call("loneSurrogate", std::nullopt), "a\xef\xbf\xbd" "b");
-    EXPECT_EQ(Log(), "");
+    EXPECT_EQ(Joined(lines), "");
 }
 
 TEST_F(JavaHostTest, AHostThatThrowsIsLoggedWithItsMessageClearedAndAnswersNothing) {
     EXPECT_EQ(host->Call("explode", std::nullopt), std::nullopt);
-    EXPECT_EQ(LogLinesWith("VessaRequest.explode threw java.lang.UnsupportedOperationException: boom 💥"), 1) << Log();
+    EXPECT_EQ(Mentioning(lines, "VessaRequest.explode threw java.lang.UnsupportedOperationException: boom 💥"), 1) << Joined(lines);
     EXPECT_EQ(host->Call("startHBVideo", "true"), std::nullopt);
-    EXPECT_EQ(LogLinesWith("threw java.lang.IllegalStateException: 没有视频"), 1) << Log();
+    EXPECT_EQ(Mentioning(lines, "threw java.lang.IllegalStateException: 没有视频"), 1) << Joined(lines);
     // Nothing was left pending: the next calls work, and -Xcheck:jni has nothing to say.
     const std::string out = JavaTestVm::CaptureStdout([&] { EXPECT_EQ(host->Call("echo", "still here"), "still here"); });
     EXPECT_EQ(out.find("WARNING in native method"), std::string::npos) << out;
@@ -102,11 +87,11 @@ TEST_F(JavaHostTest, AHostThatThrowsIsLoggedWithItsMessageClearedAndAnswersNothi
 
 TEST_F(JavaHostTest, AMissingMethodIsLoggedOnceAndTheOtherReturnTypeIsCalledToo) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(host->Call("showHbNativeAd", "40"), std::nullopt);
-    EXPECT_EQ(LogLinesWith("has no public static method showHbNativeAd(Ljava/lang/String;)"), 1) << Log();
+    EXPECT_EQ(Mentioning(lines, "has no public static method showHbNativeAd(Ljava/lang/String;)"), 1) << Joined(lines);
     // A method declared void answers nothing; one that returns a text is called by a send too.
     EXPECT_EQ(host->Call("quiet", std::nullopt), std::nullopt);
     EXPECT_EQ(host->Call("getMoney", std::nullopt), "12.5");
-    EXPECT_EQ(LogLinesWith("has no public static method"), 1) << Log();
+    EXPECT_EQ(Mentioning(lines, "has no public static method"), 1) << Joined(lines);
 }
 
 TEST_F(JavaHostTest, AMissingClassIsNamedAndLeavesNothingPending) {
@@ -123,12 +108,12 @@ TEST_F(JavaHostTest, AMissingClassIsNamedAndLeavesNothingPending) {
 TEST_F(JavaHostTest, CallbacksBeforeTheGameIsReadyAndForUnknownObjectsAreLoggedAndDropped) {
     // The host class's static initialiser called back before any scene object existed.
     engine::Engine::Frame(1.0 / 60);
-    EXPECT_EQ(LogLinesWith("message VideoCallback for NoSuchObject: no active object of that name"), 1) << Log();
+    EXPECT_EQ(Mentioning(lines, "message VideoCallback for NoSuchObject: no active object of that name"), 1) << Joined(lines);
     auto* receiver = engine::GameObject::Create("Receiver")->AddComponent<Receiver>();
     engine::NativeHost::SendMessage("Receiver", "NoSuchMethod", "x");
     engine::NativeHost::SendMessage("Receiver", "Record", "kept");
     engine::Engine::Frame(1.0 / 60);
-    EXPECT_EQ(LogLinesWith("message NoSuchMethod for Receiver: nothing handles it"), 1) << Log();
+    EXPECT_EQ(Mentioning(lines, "message NoSuchMethod for Receiver: nothing handles it"), 1) << Joined(lines);
     EXPECT_EQ(receiver->texts, std::vector<std::string>{"kept"});
 }
 
@@ -193,7 +178,7 @@ TEST_F(JavaHostTest, AHundredThousandRequestsLeaveNoLocalReferenceBehind) {
     }).join();
     EXPECT_EQ(out.find("WARNING: JNI local refs"), std::string::npos) << out.substr(0, 2000);
     EXPECT_EQ(out.find("WARNING in native method"), std::string::npos) << out.substr(0, 2000);
-    EXPECT_EQ(LogLinesWith("threw"), 1000);
+    EXPECT_EQ(Mentioning(lines, "threw"), 1000);
 }
 
 }  // namespace

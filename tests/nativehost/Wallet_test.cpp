@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "support/host_TempDir.h"
 
 namespace {
@@ -71,19 +71,15 @@ TEST(WalletTest, ALedgerItCouldNotHaveWrittenIsUnavailableAndLeftAsItWas) {
         Exec(file, "PRAGMA wal_checkpoint(TRUNCATE);");
         const std::string before = Bytes(file);
 
-        std::vector<std::string> errors;
-        engine::SetLogSink([&errors](engine::LogLevel level, std::string_view text) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(text);
-        });
+        const LogCapture log;
         {
             Wallet wallet(dir.str());
             EXPECT_FALSE(wallet.IsOpen());
             EXPECT_EQ(wallet.BalanceFen(), 0);
             EXPECT_FALSE(wallet.Credit(100, kMax, "getHB", true, 0, "2024-03-05"));
         }
-        engine::SetLogSink({});
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
+        ASSERT_EQ(log.errors.size(), 1u) << LogCapture::Joined(log.errors);
+        EXPECT_NE(log.errors[0].find(c.reason), std::string::npos) << log.errors[0];
         EXPECT_EQ(Bytes(file), before) << "the file is not repaired or replaced";
     }
 }

@@ -1,6 +1,5 @@
 #include "support/host_HostFixture.h"
 
-#include "engine/core/Log.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/platform/NativeHost.h"
 
@@ -9,10 +8,6 @@ using nativehost::DesktopHost;
 void HostFixture::SetUp() {
     EngineFixture::SetUp();
     engine::LocalClock::Fix({2024, 3, 5, 9, 0, 0});
-    engine::SetLogSink([this](engine::LogLevel level, std::string_view text) {
-        if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
-        if (level == engine::LogLevel::Error) errors.emplace_back(text);
-    });
     gameManager = HostCallbackRecorder::Create("GameManager");
     panel = HostCallbackRecorder::Create("Panel");
     superHB = HostCallbackRecorder::Create("SuperHB");
@@ -24,7 +19,6 @@ void HostFixture::TearDown() {
     engine::NativeHost::UnregisterAll();
     host.reset();
     EngineFixture::TearDown();
-    engine::SetLogSink({});
     engine::LocalClock::UseSystem();
 }
 

@@ -9,10 +9,12 @@
 
 #include "nativehost/DesktopHost.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 #include "support/host_CallbackRecorder.h"
 #include "support/host_TempDir.h"
 
-class HostFixture : public EngineFixture {
+// The engine's warnings and errors are caught for the test to read.
+class HostFixture : public EngineFixture, protected LogCapture {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -35,5 +37,4 @@ protected:
     HostCallbackRecorder* panel = nullptr;
     HostCallbackRecorder* superHB = nullptr;
     HostCallbackRecorder* withdrawal = nullptr;
-    std::vector<std::string> warnings, errors;
 };

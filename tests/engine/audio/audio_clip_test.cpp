@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "tests/engine/audio/TestClips.h"
 
 using namespace engine;
@@ -12,16 +12,8 @@ using testclips::Bytes;
 
 namespace {
 
-class AudioClipTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SetLogSink([this](LogLevel level, std::string_view line) {
-            if (level == LogLevel::Warning) warnings.emplace_back(line);
-        });
-    }
-    void TearDown() override { SetLogSink({}); }
-    std::vector<std::string> warnings;
-};
+// Warnings are caught for the test to read.
+class AudioClipTest : public ::testing::Test, protected LogCapture {};
 
 TEST_F(AudioClipTest, LoadsLengthRateAndChannelsFromTheFile) {
     Bytes body;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "tests/engine/audio/TestClips.h"
 
 using namespace engine;
@@ -28,16 +28,8 @@ double Rms(const PcmData& pcm, int channel) {
     return std::sqrt(sum / static_cast<double>(pcm.frames()));
 }
 
-class OggClipTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SetLogSink([this](LogLevel level, std::string_view line) {
-            if (level == LogLevel::Warning) warnings.emplace_back(line);
-        });
-    }
-    void TearDown() override { SetLogSink({}); }
-    std::vector<std::string> warnings;
-};
+// Warnings are caught for the test to read.
+class OggClipTest : public ::testing::Test, protected LogCapture {};
 
 TEST_F(OggClipTest, DecodesTheWholeStreamWithItsRateChannelsAndLevels) {
     const auto clip = AudioClip::Load(kTone);

@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/backend/sdl/SdlAudio.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "tests/engine/audio/TestClips.h"
 
 using namespace engine;
@@ -36,15 +36,11 @@ TEST(SdlAudioTest, PlaysStopsAndPausesVoicesOnTheDummyDriver) {
 }
 
 TEST(SdlAudioTest, NoDeviceFallsBackToTheSilentOneWithOneWarning) {
-    std::vector<std::string> warnings;
-    SetLogSink([&](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Warning) warnings.emplace_back(line);
-    });
+    const LogCapture log;
     auto device = SdlAudio::Open("no-such-driver");
-    SetLogSink({});
     ASSERT_NE(device, nullptr);
     EXPECT_STREQ(device->name(), "null");
-    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(log.warnings.size(), 1u) << LogCapture::Joined(log.warnings);
     EXPECT_EQ(device->Play(*testclips::Silence(1), 1, 1, false), IAudioDevice::kNoVoice);
 }
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -141,14 +141,12 @@ TEST_F(LifecycleTest, RefTurnsFalseAfterDestroyAndFollowingItIsContained) {
     // Following it is logged; a debug build then stops on its assert, a release build throws
     // the error the frame loop contains.
 #ifdef NDEBUG
-    std::vector<std::string> errors;
-    SetLogSink([&errors](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Error) errors.emplace_back(line);
-    });
-    EXPECT_THROW(c->enables++, MissingReferenceError);
-    SetLogSink(nullptr);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("stale reference"), std::string::npos) << errors[0];
+    {
+        const LogCapture log;
+        EXPECT_THROW(c->enables++, MissingReferenceError);
+        ASSERT_EQ(log.errors.size(), 1u) << LogCapture::Joined(log.errors);
+        EXPECT_NE(log.errors[0].find("stale reference"), std::string::npos) << log.errors[0];
+    }
 #else
     EXPECT_DEATH(c->enables++, "destroyed object of type .* was used through a stale reference");
 #endif

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/core/Lifecycle.h"
-#include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "physics_scene.h"
+#include "support/LogCapture.h"
 
 using namespace physics_test;
 
@@ -261,8 +261,7 @@ TEST_F(PhysicsTest, CallbacksMayRemoveWhatTheyTouchWhileOtherContactsGoOn) {
     for (int i = 0; i < 4; ++i) logs[i] = MakeBall(names[i], {-4.5f + 3 * i, 0.5f})->AddComponent<ContactLog>();
     GameObject* bystander = MakeBall("E", {7.5f, 0.5f});
     auto* bystanderLog = bystander->AddComponent<ContactLog>();
-    int errors = 0;
-    SetLogSink([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+    const LogCapture log;
 
     Steps(1);
     EXPECT_EQ(remover->enters, 5);
@@ -272,8 +271,7 @@ TEST_F(PhysicsTest, CallbacksMayRemoveWhatTheyTouchWhileOtherContactsGoOn) {
     EXPECT_EQ(bystanderLog->stays, 3);
     EXPECT_EQ(bystanderLog->exits, 0);
     EXPECT_EQ(Physics2D::contactCount(), 1);  // only the bystander still touches the floor
-    EXPECT_EQ(errors, 0);
-    SetLogSink({});
+    EXPECT_TRUE(log.errors.empty()) << LogCapture::Joined(log.errors);
 }
 
 struct Thrower : MonoBehaviour {
@@ -285,12 +283,11 @@ TEST_F(PhysicsTest, AThrowingCallbackIsLoggedAndTheOthersStillRun) {
     GameObject* ball = MakeBall("Ball", {0, 0.5f});
     ball->AddComponent<Thrower>();
     auto* log = ball->AddComponent<ContactLog>();
-    std::string logged;
-    SetLogSink([&](LogLevel, std::string_view line) { logged += line; });
+    const LogCapture caught;
     EXPECT_NO_THROW(Steps(1));
-    SetLogSink({});
     EXPECT_EQ(log->enters, 1);
-    EXPECT_NE(logged.find("OnCollisionEnter2D of Ball failed: boom"), std::string::npos) << logged;
+    EXPECT_GT(LogCapture::Mentioning(caught.lines, "OnCollisionEnter2D of Ball failed: boom"), 0)
+        << LogCapture::Joined(caught.lines);
 }
 
 // The game's ball: the body and its behaviours on the root, the circle on the picture child.

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -12,9 +12,8 @@ using engine::Application;
 
 TEST(ApplicationTest, OpenUrlPassesOnlyWebAndFileAddresses) {
     std::vector<std::string> opened;
-    int warnings = 0;
+    const LogCapture log;
     Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
-    engine::SetLogSink([&](engine::LogLevel level, std::string_view) { warnings += level == engine::LogLevel::Warning; });
 
     const std::vector<std::string> good = {"https://example.test/agreement.html?v=1", "http://example.test/privacy",
                                            "HTTPS://example.test/", "file:///usr/share/doc/pellix/privacy.html"};
@@ -31,18 +30,16 @@ TEST(ApplicationTest, OpenUrlPassesOnlyWebAndFileAddresses) {
     for (const std::string& url : good) Application::OpenURL(url);
     for (const std::string& url : bad) Application::OpenURL(url);
     Application::SetUrlOpener({});
-    engine::SetLogSink({});
 
     EXPECT_EQ(opened, good);
-    EXPECT_EQ(warnings, static_cast<int>(std::size(bad)));
+    EXPECT_EQ(log.warnings.size(), std::size(bad)) << LogCapture::Joined(log.warnings);
 }
 
 // In a page, the documents served beside it are opened by their paths; nothing else changes.
 TEST(ApplicationTest, AnOpenerOfThePageAlsoTakesPathsBesideIt) {
     std::vector<std::string> opened;
-    int warnings = 0;
+    const LogCapture log;
     Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); }, Application::UrlBase::Page);
-    engine::SetLogSink([&](engine::LogLevel level, std::string_view) { warnings += level == engine::LogLevel::Warning; });
     const std::vector<std::string> good = {"docs/user_agreement.html", "/docs/privacy_policy.html?v=2",
                                            "https://example.test/"};
     const std::string bad[] = {"", "//elsewhere.test/docs", "javascript:alert(1)", "docs/a b.html"};
@@ -52,10 +49,9 @@ TEST(ApplicationTest, AnOpenerOfThePageAlsoTakesPathsBesideIt) {
     // The system launcher back: a path is refused again.
     Application::SetUrlOpener({});
     Application::OpenURL("docs/user_agreement.html");
-    engine::SetLogSink({});
 
     EXPECT_EQ(opened, good);
-    EXPECT_EQ(warnings, static_cast<int>(std::size(bad)) + 1);
+    EXPECT_EQ(log.warnings.size(), std::size(bad) + 1) << LogCapture::Joined(log.warnings);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -32,7 +32,6 @@ protected:
     void TearDown() override {
         NativeHost::UnregisterAll();
         NativeHost::SetDelivery({});
-        engine::SetLogSink({});
     }
 
     std::vector<std::string> delivered;
@@ -50,19 +49,16 @@ TEST_F(NativeHostTest, CallReachesTheRegisteredClass) {
 }
 
 TEST_F(NativeHostTest, UnregisteredClassAnswersNothingWithAWarning) {
-    std::vector<std::string> warnings;
-    engine::SetLogSink([&](engine::LogLevel level, std::string_view text) {
-        if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
-    });
+    const LogCapture log;
     auto host = std::make_shared<RecordingHost>();
     NativeHost::RegisterClass("com.example.Request", host);
     EXPECT_EQ(NativeHost::CallStatic("com.example.Other", "getMoney"), std::nullopt);
     NativeHost::UnregisterAll();
     EXPECT_EQ(NativeHost::CallStatic("com.example.Request", "getMoney", "secret"), std::nullopt);
     EXPECT_TRUE(host->calls.empty());
-    ASSERT_EQ(warnings.size(), 2u);
-    EXPECT_NE(warnings[0].find("com.example.Other"), std::string::npos);
-    EXPECT_EQ(warnings[1].find("secret"), std::string::npos);
+    ASSERT_EQ(log.warnings.size(), 2u);
+    EXPECT_NE(log.warnings[0].find("com.example.Other"), std::string::npos);
+    EXPECT_EQ(log.warnings[1].find("secret"), std::string::npos);
 }
 
 TEST_F(NativeHostTest, MessagesArriveInOrderAndLateOnesWaitForTheNextDelivery) {

@@ -14,26 +14,22 @@
 #include <random>
 #include <thread>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::Prefs;
 
-class PrefsTest : public ::testing::Test {
+class PrefsTest : public ::testing::Test, protected LogCapture {
 protected:
     void SetUp() override {
         std::string pattern = (fs::path(::testing::TempDir()) / "platform_prefs_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
-        engine::SetLogSink([this](engine::LogLevel level, std::string_view text) {
-            if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
-        });
     }
     void TearDown() override {
         Prefs::Close();
-        engine::SetLogSink({});
         fs::remove_all(dir);
     }
 
@@ -82,7 +78,6 @@ protected:
     }
 
     std::string dir;
-    std::vector<std::string> warnings;
 };
 
 TEST_F(PrefsTest, ValuesOfEveryTypeSurviveReopen) {
