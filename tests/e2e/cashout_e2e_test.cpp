@@ -3,8 +3,6 @@
 // the device clock, read back through the state dumps and the host's own ledger.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <initializer_list>
 #include <regex>
 #include <string>
 #include <vector>
@@ -12,57 +10,13 @@
 #include "engine/platform/Prefs.h"
 #include "nativehost/CreditPolicy.h"
 #include "nativehost/Wallet.h"
+#include "support/e2e_GameRun.h"
 #include "support/e2e_Pellix.h"
 #include "support/platform_HttpTestServer.h"
 
 using engine::Json;
 
 namespace {
-
-// One test's folder: data, settings (1 s videos), a remote document that offers no red envelope
-// between merges (the bot does not answer offers), scripts and dumps.
-class CashoutRun {
-public:
-    explicit CashoutRun(const std::string& name, int bubbleSeconds = 600) : _dir(E2E::TempDir(name)) {
-        E2E::WriteFile(_dir + "/settings.json", R"({"host":"sim","videoSeconds":1,"dailyRedEnvelopeCap":100000,)"
-                                                R"("remoteConfigBaseUrl":"file://)" + _dir + R"(/remote"})");
-        const std::string config = _dir + "/remote/config/com.korvanta.pellix";
-        std::filesystem::create_directories(config);
-        E2E::WriteFile(config + "/cv1.json", R"({"config":0,"adicon":)" + std::to_string(bubbleSeconds) +
-                                                 R"(,"redpackball":0,"levelInterval":20})");
-    }
-    std::string Dump(const std::string& name) const { return _dir + "/" + name + ".json"; }
-    std::string Data() const { return _dir + "/data"; }
-    void Store(std::initializer_list<std::pair<const char*, std::string>> strings,
-               std::initializer_list<std::pair<const char*, int>> ints = {}) const {
-        engine::Prefs::Open(Data());
-        for (const auto& [key, value] : strings) engine::Prefs::SetString(key, value);
-        for (const auto& [key, value] : ints) engine::Prefs::SetInt(key, value);
-        engine::Prefs::Close();
-    }
-    // One run of the game scene from `now` ("2024-03-05T09:00:00"), with the bot playing or not.
-    void Play(const std::string& now, const std::vector<std::string>& steps, double seconds, bool bot = false,
-              int fps = 60) const {
-        std::string script = "[";
-        for (const std::string& step : steps) script += (script.size() > 1 ? "," : "") + step;
-        E2E::WriteFile(_dir + "/script.json", script + "]");
-        std::vector<std::string> args = {"--headless", "--scene", "Game", "--host", "sim", "--seed", "5",
-                                         "--settings", _dir + "/settings.json", "--data-dir", Data(), "--now", now,
-                                         "--script", _dir + "/script.json", "--run", std::to_string(seconds),
-                                         "--fps", std::to_string(fps)};
-        if (bot) args.insert(args.end(), {"--bot", "--bot-policy", "greedy"});
-        const PellixRun result = E2E::Run(args);
-        ASSERT_EQ(result.exitCode, 0) << result.output;
-    }
-    Json Read(const std::string& name) const { return E2E::ReadDump(Dump(name)); }
-    std::vector<nativehost::LedgerRow> Ledger() const { return nativehost::Wallet(Data()).Rows(); }
-    std::string DumpAt(double at, const std::string& name) const {
-        return R"({"at":)" + std::to_string(at) + R"(,"dump":")" + Dump(name) + R"("})";
-    }
-
-private:
-    std::string _dir;
-};
 
 std::string LastWith(const std::vector<std::string>& requests, const std::string& prefix) {
     for (auto r = requests.rbegin(); r != requests.rend(); ++r)
@@ -81,12 +35,11 @@ std::vector<std::string> Records(const Json& dump) {
 }
 
 TEST(CashoutE2E, SignInOnTwoDaysThenTheNewcomerCashOutOnceWithItsRecordAndLedgerRow) {
-    const CashoutRun run("cashout_signin");
+    const GameRun run("cashout_signin");
     // Day 1: the host's record opens the task; a watched video signs in.
-    run.Play("2024-03-05T09:00:00",
-             {run.DumpAt(1, "day1_open"), ClickAt(1.1, "SignInEntry"), ClickAt(1.2, "SingInBtn"),
-              run.DumpAt(3, "day1_signed")},
-             3.1);
+    ASSERT_TRUE(Succeeded(run.Play({run.DumpAt(1, "day1_open"), ClickAt(1.1, "SignInEntry"), ClickAt(1.2, "SingInBtn"),
+                                    run.DumpAt(3, "day1_signed")},
+                                   3.1, {.now = "2024-03-05T09:00:00"})));
     const Json open = run.Read("day1_open");
     EXPECT_EQ(Withdrawal(open).GetString("isReceive"), "1");
     EXPECT_EQ(Withdrawal(open).GetString("tipText"), "连续<color=#F1FF00>签到</color>2次即可提现");
@@ -104,12 +57,12 @@ TEST(CashoutE2E, SignInOnTwoDaysThenTheNewcomerCashOutOnceWithItsRecordAndLedger
                     .Credit(126, nativehost::CreditPolicy::kThresholdFen, "getHB", false, 0, "2024-03-05"));
 
     // Day 2: the second sign-in makes the newcomer amount ready; it is cashed out once.
-    run.Play("2024-03-06T10:00:00",
-             {run.DumpAt(1, "day2_open"), ClickAt(1.1, "SignInEntry"), ClickAt(1.2, "SingInBtn"),
-              run.DumpAt(3, "day2_ready"), ClickAt(3.1, "WithdrawalConsent"), ClickAt(3.2, "WithdrawalTiXianBtn"),
-              run.DumpAt(3.4, "day2_paid"), ClickAt(3.5, "WithdrawalAmount0"), ClickAt(3.6, "WithdrawalTiXianBtn"),
-              run.DumpAt(3.7, "day2_again"), ClickAt(3.8, "WithdrawalRecordBtn"), run.DumpAt(3.9, "day2_record")},
-             4);
+    ASSERT_TRUE(Succeeded(
+        run.Play({run.DumpAt(1, "day2_open"), ClickAt(1.1, "SignInEntry"), ClickAt(1.2, "SingInBtn"),
+                  run.DumpAt(3, "day2_ready"), ClickAt(3.1, "WithdrawalConsent"), ClickAt(3.2, "WithdrawalTiXianBtn"),
+                  run.DumpAt(3.4, "day2_paid"), ClickAt(3.5, "WithdrawalAmount0"), ClickAt(3.6, "WithdrawalTiXianBtn"),
+                  run.DumpAt(3.7, "day2_again"), ClickAt(3.8, "WithdrawalRecordBtn"), run.DumpAt(3.9, "day2_record")},
+                 4, {.now = "2024-03-06T10:00:00"})));
     const Json open2 = run.Read("day2_open");
     EXPECT_FALSE(Withdrawal(open2).GetBool("isSignIn")) << "yesterday's sign-in is cleared";
     EXPECT_EQ(Withdrawal(open2).GetString("tipText"), "请<color=#F1FF00>签到</color>提现");
@@ -141,7 +94,7 @@ TEST(CashoutE2E, SignInOnTwoDaysThenTheNewcomerCashOutOnceWithItsRecordAndLedger
     EXPECT_TRUE(Withdrawal(run.Read("day2_record")).GetBool("tixianUI"));
 
     // Day 3: the host's record keeps the panel in its done view.
-    run.Play("2024-03-07T08:00:00", {run.DumpAt(1, "day3")}, 1.1);
+    ASSERT_TRUE(Succeeded(run.Play({run.DumpAt(1, "day3")}, 1.1, {.now = "2024-03-07T08:00:00"})));
     const Json day3 = run.Read("day3");
     EXPECT_EQ(Withdrawal(day3).GetString("isReceive"), "Flase");
     EXPECT_EQ(Withdrawal(day3).GetString("item_Time"), stamp);
@@ -149,12 +102,11 @@ TEST(CashoutE2E, SignInOnTwoDaysThenTheNewcomerCashOutOnceWithItsRecordAndLedger
 }
 
 TEST(CashoutE2E, TheSuperButtonHandsTheHostItsTasksAndItsScreenPaysOnceTheyAreDone) {
-    const CashoutRun run("cashout_superhb");
+    const GameRun run("cashout_superhb");
     // A short game: the merge task is still open.
-    run.Play("2024-03-05T09:00:00",
-             {ClickAt(30.3, "SuperHB"), run.DumpAt(30.4, "tap"), ClickAt(30.5, "HostTaskScreen/Close"),
-              run.DumpAt(30.52, "closed")},
-             30.7, true);
+    ASSERT_TRUE(Succeeded(run.Play({ClickAt(30.3, "SuperHB"), run.DumpAt(30.4, "tap"),
+                                    ClickAt(30.5, "HostTaskScreen/Close"), run.DumpAt(30.52, "closed")},
+                                   30.7, {.now = "2024-03-05T09:00:00", .bot = true})));
     const Json tap = run.Read("tap");
     const std::string text = LastWith(Requests(tap), "startBigHB ");
     std::smatch merges;
@@ -175,10 +127,11 @@ TEST(CashoutE2E, TheSuperButtonHandsTheHostItsTasksAndItsScreenPaysOnceTheyAreDo
     // Two days played before, eleven videos counted: a long game on the third day, on an empty
     // box, does it all.
     run.Store({{"ItemRoot", ""}}, {{"LoginDay", 2}, {"TimeDay", 4}, {"AdCount", 11}});
-    run.Play("2024-03-05T09:00:00",
-             {ClickAt(200, "SuperHB"), run.DumpAt(200.1, "done"), ClickAt(200.2, "HostTaskScreen/Receive"),
-              run.DumpAt(201.5, "received"), ClickAt(201.6, "HostTaskScreen/Close")},
-             201.7, true);  // the envelope is paid after the host's one-second video
+    // The envelope is paid after the host's one-second video.
+    ASSERT_TRUE(Succeeded(
+        run.Play({ClickAt(200, "SuperHB"), run.DumpAt(200.1, "done"), ClickAt(200.2, "HostTaskScreen/Receive"),
+                  run.DumpAt(201.5, "received"), ClickAt(201.6, "HostTaskScreen/Close")},
+                 201.7, {.now = "2024-03-05T09:00:00", .bot = true})));
     const Json done = run.Read("done");
     EXPECT_EQ(LastWith(Requests(done), "startBigHB "), "0");
     EXPECT_TRUE(done.Get("cashout").Get("hostTaskScreen").GetBool("receive"));
@@ -193,20 +146,20 @@ TEST(CashoutE2E, TheSuperButtonHandsTheHostItsTasksAndItsScreenPaysOnceTheyAreDo
 }
 
 TEST(CashoutE2E, ThePanelsChainAdvancesAndItsEnvelopeIsReceivedOnceADay) {
-    const CashoutRun run("cashout_chain", 30);
+    const GameRun run("cashout_chain", {.bubbleSeconds = 30});
     // The merge task, played through by the bot.
-    run.Play("2024-03-05T09:00:00", {run.DumpAt(80, "merged")}, 80.1, true);
+    ASSERT_TRUE(Succeeded(run.Play({run.DumpAt(80, "merged")}, 80.1, {.now = "2024-03-05T09:00:00", .bot = true})));
     const Json merged = run.Read("merged");
     EXPECT_EQ(Super(merged).GetInt("taskIndex"), 1) << Super(merged).Dump();
     EXPECT_EQ(Super(merged).GetString("taskText"), "任务2:登录2天  (<color=#07c060>0</color>/2)");
     EXPECT_EQ(Count(Requests(merged), "customerEvent superhb_t1"), 1);
 
     // Login days: each new day once.
-    run.Play("2024-03-06T09:00:00", {run.DumpAt(0.5, "day2")}, 0.6);
+    ASSERT_TRUE(Succeeded(run.Play({run.DumpAt(0.5, "day2")}, 0.6, {.now = "2024-03-06T09:00:00"})));
     EXPECT_EQ(Super(run.Read("day2")).GetString("taskText"), "任务2:登录2天  (<color=#07c060>1</color>/2)");
-    run.Play("2024-03-06T20:00:00", {run.DumpAt(0.5, "day2again")}, 0.6);
+    ASSERT_TRUE(Succeeded(run.Play({run.DumpAt(0.5, "day2again")}, 0.6, {.now = "2024-03-06T20:00:00"})));
     EXPECT_EQ(Super(run.Read("day2again")).GetString("taskText"), "任务2:登录2天  (<color=#07c060>1</color>/2)");
-    run.Play("2024-03-07T09:00:00", {run.DumpAt(0.5, "day3")}, 0.6);
+    ASSERT_TRUE(Succeeded(run.Play({run.DumpAt(0.5, "day3")}, 0.6, {.now = "2024-03-07T09:00:00"})));
     EXPECT_EQ(Super(run.Read("day3")).GetString("taskText"), "任务3:观看5次视频  (<color=#07c060>0</color>/5)");
 
     // The fifth video: four were watched before; the bubble red envelope, 30 s into the game, is
@@ -215,11 +168,12 @@ TEST(CashoutE2E, ThePanelsChainAdvancesAndItsEnvelopeIsReceivedOnceADay) {
     std::string chain = day3.Get("prefs").GetString("SuperPanelTotalTask");
     chain.replace(chain.rfind("\"needCount\":0"), 13, "\"needCount\":4");
     run.Store({{"SuperPanelTotalTask", chain}});
-    run.Play("2024-03-07T10:00:00",
-             {ClickAt(30.5, "HongbaoBall"), ClickAt(33, "HostCardAdOverlay/Close"), ClickAt(33.1, "ObtainCloseBtn"),
-              run.DumpAt(33.2, "chainDone"), ClickAt(33.3, "SuperPanelEntry"), ClickAt(33.4, "SuperReceiveBtn"),
-              run.DumpAt(33.5, "received")},
-             35);  // the host pays the envelope after its own one-second video
+    // The host pays the envelope after its own one-second video.
+    ASSERT_TRUE(Succeeded(
+        run.Play({ClickAt(30.5, "HongbaoBall"), ClickAt(33, "HostCardAdOverlay/Close"), ClickAt(33.1, "ObtainCloseBtn"),
+                  run.DumpAt(33.2, "chainDone"), ClickAt(33.3, "SuperPanelEntry"), ClickAt(33.4, "SuperReceiveBtn"),
+                  run.DumpAt(33.5, "received")},
+                 35, {.now = "2024-03-07T10:00:00"})));
     const Json chainDone = run.Read("chainDone");
     EXPECT_TRUE(Super(chainDone).GetBool("isTask"));
     EXPECT_TRUE(Super(chainDone).GetBool("badgeReady"));
@@ -232,10 +186,10 @@ TEST(CashoutE2E, ThePanelsChainAdvancesAndItsEnvelopeIsReceivedOnceADay) {
     EXPECT_EQ(run.Ledger().back().source, "getHB");
 
     // The same day again: received; the next day: renewed, with no progress added anywhere.
-    run.Play("2024-03-07T21:00:00", {run.DumpAt(0.5, "sameDay")}, 0.6);
+    ASSERT_TRUE(Succeeded(run.Play({run.DumpAt(0.5, "sameDay")}, 0.6, {.now = "2024-03-07T21:00:00"})));
     EXPECT_EQ(Super(run.Read("sameDay")).GetString("taskText"), "今日已经领奖，请明日再来。");
     EXPECT_FALSE(Super(run.Read("sameDay")).GetBool("receiveInteractable"));
-    run.Play("2024-03-08T09:00:00", {run.DumpAt(0.5, "nextDay")}, 0.6);
+    ASSERT_TRUE(Succeeded(run.Play({run.DumpAt(0.5, "nextDay")}, 0.6, {.now = "2024-03-08T09:00:00"})));
     const Json nextDay = run.Read("nextDay");
     EXPECT_FALSE(Super(nextDay).GetBool("isReceive"));
     EXPECT_TRUE(Super(nextDay).GetBool("badgeReady"));
@@ -244,13 +198,13 @@ TEST(CashoutE2E, ThePanelsChainAdvancesAndItsEnvelopeIsReceivedOnceADay) {
 }
 
 TEST(CashoutE2E, TheRecordsRefreshAtThirtyMinutesAndOnANewDayButNotAtTwentyNine) {
-    const CashoutRun run("cashout_records");
+    const GameRun run("cashout_records");
     // Opened at 09:00:01, again at 09:29:01 and at 09:30:01 of one long run.
-    run.Play("2024-03-05T09:00:00",
-             {ClickAt(1, "SuperPanelEntry"), run.DumpAt(1.1, "first"), ClickAt(1.2, "SuperCloseBtn"),
-              ClickAt(1741, "SuperPanelEntry"), run.DumpAt(1741.1, "at29"), ClickAt(1741.2, "SuperCloseBtn"),
-              ClickAt(1801, "SuperPanelEntry"), run.DumpAt(1801.1, "at30")},
-             1801.2, false, 10);
+    ASSERT_TRUE(Succeeded(
+        run.Play({ClickAt(1, "SuperPanelEntry"), run.DumpAt(1.1, "first"), ClickAt(1.2, "SuperCloseBtn"),
+                  ClickAt(1741, "SuperPanelEntry"), run.DumpAt(1741.1, "at29"), ClickAt(1741.2, "SuperCloseBtn"),
+                  ClickAt(1801, "SuperPanelEntry"), run.DumpAt(1801.1, "at30")},
+                 1801.2, {.now = "2024-03-05T09:00:00", .fps = 10})));
     const Json first = run.Read("first");
     EXPECT_EQ(first.Get("prefs").GetInt("UserTime"), 540);
     EXPECT_EQ(first.Get("prefs").GetInt("UserDay"), 5);
@@ -263,10 +217,10 @@ TEST(CashoutE2E, TheRecordsRefreshAtThirtyMinutesAndOnANewDayButNotAtTwentyNine)
     EXPECT_EQ(at30.Get("prefs").GetInt("UserTime"), 570);
 
     // Opened before and after midnight, a minute apart.
-    run.Play("2024-03-05T23:59:30",
-             {ClickAt(1, "SuperPanelEntry"), run.DumpAt(1.1, "late"), ClickAt(1.2, "SuperCloseBtn"),
-              ClickAt(40, "SuperPanelEntry"), run.DumpAt(40.1, "midnight")},
-             40.2, false, 10);
+    ASSERT_TRUE(
+        Succeeded(run.Play({ClickAt(1, "SuperPanelEntry"), run.DumpAt(1.1, "late"), ClickAt(1.2, "SuperCloseBtn"),
+                            ClickAt(40, "SuperPanelEntry"), run.DumpAt(40.1, "midnight")},
+                           40.2, {.now = "2024-03-05T23:59:30", .fps = 10})));
     const Json late = run.Read("late");
     const Json midnight = run.Read("midnight");
     EXPECT_NE(Records(midnight), Records(late));

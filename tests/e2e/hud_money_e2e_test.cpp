@@ -4,68 +4,29 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <initializer_list>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/platform/Prefs.h"
 #include "game/balls/ToolsMath.h"
 #include "game/play/MoneyText.h"
 #include "nativehost/Wallet.h"
+#include "support/e2e_GameRun.h"
 #include "support/e2e_Pellix.h"
 
 using engine::Json;
 
 namespace {
 
-// One test's folder: data, settings (1 s videos, no daily cap worth the name), the remote
-// document the game fetches, scripts and dumps.
-class HudRun {
-public:
-    explicit HudRun(const std::string& name, int mergeCue = 0) : _dir(E2E::TempDir(name)) {
-        E2E::WriteFile(_dir + "/settings.json", R"({"host":"sim","videoSeconds":1,"dailyRedEnvelopeCap":100000,)"
-                                                R"("remoteConfigBaseUrl":"file://)" + _dir + R"(/remote"})");
-        const std::string config = _dir + "/remote/config/com.korvanta.pellix";
-        std::filesystem::create_directories(config);
-        E2E::WriteFile(config + "/cv1.json", R"({"config":)" + std::to_string(mergeCue) +
-                                                 R"(,"adicon":600,"redpackball":0,"levelInterval":20})");
-    }
-    std::string Dump(const std::string& name) const { return _dir + "/" + name + ".json"; }
-    std::string Data() const { return _dir + "/data"; }
-    void Store(std::initializer_list<std::pair<const char*, std::string>> strings,
-               std::initializer_list<std::pair<const char*, int>> ints = {}) const {
-        engine::Prefs::Open(Data());
-        for (const auto& [key, value] : strings) engine::Prefs::SetString(key, value);
-        for (const auto& [key, value] : ints) engine::Prefs::SetInt(key, value);
-        engine::Prefs::Close();
-    }
-    PellixRun Play(const std::string& script, double seconds, const std::string& host = "sim") const {
-        E2E::WriteFile(_dir + "/script.json", script);
-        return E2E::Run({"--headless", "--scene", "Game", "--host", host, "--seed", "5", "--settings",
-                         _dir + "/settings.json", "--data-dir", Data(), "--script", _dir + "/script.json", "--run",
-                         std::to_string(seconds)});
-    }
-    Json Read(const std::string& name) const { return E2E::ReadDump(Dump(name)); }
-    std::vector<nativehost::LedgerRow> Ledger() const { return nativehost::Wallet(Data()).Rows(); }
-
-private:
-    std::string _dir;
-};
-
-std::string DumpAt(double at, const HudRun& run, const std::string& name) {
-    return R"({"at":)" + std::to_string(at) + R"(,"dump":")" + run.Dump(name) + R"("})";
-}
 float Money(const std::string& text) { return MoneyText::TryParse(text).value_or(-1); }
 
-// A saved 8 at the bottom of the box; the first held ball is an 8 too.
+// A saved 8 at the bottom of the box; the first held ball is an 8 too, dropped onto it.
 std::string OneEight() { return R"({"itemPos":[{"criteria":8,"isHbBall":false,"posx":0,"posy":-3.9,"posz":0}]})"; }
+const char* const kDrop = R"({"at":1.2,"press":[540,700]})";
+const char* const kLetGo = R"({"at":1.3,"release":true})";
 
 TEST(HudMoneyE2E, TheGameGreetsTheHostInOrderAndShowsItsBalance) {
-    const HudRun run("hud_start");
-    const PellixRun result = run.Play("[" + DumpAt(0.2, run, "start") + "]", 0.3);
-    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const GameRun run("hud_start");
+    ASSERT_TRUE(Succeeded(run.Play({run.DumpAt(0.2, "start")}, 0.3)));
     const Json start = run.Read("start");
     const std::vector<std::string> requests = Requests(start);
     ASSERT_GE(requests.size(), 5u) << start.Dump();
@@ -78,13 +39,12 @@ TEST(HudMoneyE2E, TheGameGreetsTheHostInOrderAndShowsItsBalance) {
 }
 
 TEST(HudMoneyE2E, ABoosterIsUsedAndRefilledThroughAWatchedVideo) {
-    const HudRun run("hud_booster");
+    const GameRun run("hud_booster");
     run.Store({{"FistGame", "false"}}, {{"ColorBallCount", 1}, {"10tBallCount", 2}});
-    const PellixRun result = run.Play("[" + ClickAt(1.2, "ColorBallBtn") + "," + DumpAt(1.3, run, "used") + "," +
-                                          ClickAt(1.4, "ColorBallAdBtn") + "," + DumpAt(1.6, run, "playing") + "," +
-                                          DumpAt(2.6, run, "refilled") + "]",
-                                      2.7);
-    ASSERT_EQ(result.exitCode, 0) << result.output;
+    ASSERT_TRUE(
+        Succeeded(run.Play({ClickAt(1.2, "ColorBallBtn"), run.DumpAt(1.3, "used"), ClickAt(1.4, "ColorBallAdBtn"),
+                            run.DumpAt(1.6, "playing"), run.DumpAt(2.6, "refilled")},
+                           2.7)));
 
     const Json used = run.Read("used");
     EXPECT_EQ(used.GetInt("colorBallCount", -9), 0);
@@ -106,12 +66,10 @@ TEST(HudMoneyE2E, ABoosterIsUsedAndRefilledThroughAWatchedVideo) {
 }
 
 TEST(HudMoneyE2E, AClosedVideoGrantsNothing) {
-    const HudRun run("hud_closed");
+    const GameRun run("hud_closed");
     run.Store({{"FistGame", "false"}}, {{"ColorBallCount", 0}});
-    const std::string script = "[" + ClickAt(1.2, "ColorBallAdBtn") + "," + ClickAt(1.5, "HostVideoOverlay/Close") +
-                               "," + DumpAt(1.7, run, "closed") + "]";
-    const PellixRun result = run.Play(script, 1.8);
-    ASSERT_EQ(result.exitCode, 0) << result.output;
+    ASSERT_TRUE(Succeeded(run.Play(
+        {ClickAt(1.2, "ColorBallAdBtn"), ClickAt(1.5, "HostVideoOverlay/Close"), run.DumpAt(1.7, "closed")}, 1.8)));
 
     const Json closed = run.Read("closed");
     EXPECT_EQ(Count(Requests(closed), "showVideo GamePanel"), 1);
@@ -123,13 +81,12 @@ TEST(HudMoneyE2E, AClosedVideoGrantsNothing) {
 // The simulated host always has a video ready while none plays (and a playing one covers the
 // screen), so a host that has none is a scripted one.
 TEST(HudMoneyE2E, ARefillWhileNoVideoIsReadySaysSo) {
-    const HudRun run("hud_not_ready");
+    const GameRun run("hud_not_ready");
     run.Store({{"FistGame", "false"}}, {{"ColorBallCount", 0}});
     const std::string answers = run.Dump("answers");
     E2E::WriteFile(answers, R"({"isCarpPlayable":"fail"})");
-    const std::string script = "[" + ClickAt(1.2, "ColorBallAdBtn") + "," + DumpAt(1.3, run, "notReady") + "]";
-    const PellixRun result = run.Play(script, 1.4, "script:" + answers);
-    ASSERT_EQ(result.exitCode, 0) << result.output;
+    ASSERT_TRUE(Succeeded(
+        run.Play({ClickAt(1.2, "ColorBallAdBtn"), run.DumpAt(1.3, "notReady")}, 1.4, {.host = "script:" + answers})));
 
     const Json notReady = run.Read("notReady");
     const std::vector<std::string> requests = Requests(notReady);
@@ -142,14 +99,13 @@ TEST(HudMoneyE2E, ARefillWhileNoVideoIsReadySaysSo) {
 }
 
 TEST(HudMoneyE2E, ATakenRedEnvelopeOfferIsCreditedShownFlownAndRolledAndTheLedgerAgrees) {
-    const HudRun run("hud_offer", 1);
+    const GameRun run("hud_offer", {.mergeCue = 1});
     run.Store({{"ItemRoot", OneEight()}});
-    const std::string script =
-        R"([{"at":1.2,"press":[540,700]},{"at":1.3,"release":true},)" + DumpAt(3.3, run, "offer") + "," +
-        ClickAt(3.4, "HbOpenBtn") + "," + DumpAt(4.6, run, "credited") + "," + ClickAt(5.2, "HostCardAdOverlay/Close") +
-        "," + ClickAt(5.3, "ObtainCloseBtn") + "," + DumpAt(5.4, run, "flying") + "," + DumpAt(9.5, run, "rolled") + "]";
-    const PellixRun result = run.Play(script, 9.6);
-    ASSERT_EQ(result.exitCode, 0) << result.output;
+    ASSERT_TRUE(
+        Succeeded(run.Play({kDrop, kLetGo, run.DumpAt(3.3, "offer"), ClickAt(3.4, "HbOpenBtn"),
+                            run.DumpAt(4.6, "credited"), ClickAt(5.2, "HostCardAdOverlay/Close"),
+                            ClickAt(5.3, "ObtainCloseBtn"), run.DumpAt(5.4, "flying"), run.DumpAt(9.5, "rolled")},
+                           9.6)));
 
     const Json offer = run.Read("offer");
     ASSERT_TRUE(HasPanel(offer, "GetHbPanel")) << offer.Get("panels").Dump() << " score " << offer.GetInt("score");
@@ -186,14 +142,13 @@ TEST(HudMoneyE2E, ATakenRedEnvelopeOfferIsCreditedShownFlownAndRolledAndTheLedge
 }
 
 TEST(HudMoneyE2E, ADeclinedOfferBringsTheCompensationEnvelopeWhoseCreditTheLedgerHolds) {
-    const HudRun run("hud_declined", 1);
+    const GameRun run("hud_declined", {.mergeCue = 1});
     run.Store({{"ItemRoot", OneEight()}});
-    const std::string script =
-        R"([{"at":1.2,"press":[540,700]},{"at":1.3,"release":true},)" + DumpAt(3.3, run, "offer") + "," +
-        ClickAt(6.5, "HbCloserBtn") + "," + DumpAt(7.5, run, "compensation") + "," + ClickAt(7.6, "HBCallBackBall") +
-        "," + DumpAt(8.8, run, "credited") + "," + ClickAt(8.9, "ObtainCloseBtn") + "," + DumpAt(13, run, "rolled") + "]";
-    const PellixRun result = run.Play(script, 13.1);
-    ASSERT_EQ(result.exitCode, 0) << result.output;
+    ASSERT_TRUE(
+        Succeeded(run.Play({kDrop, kLetGo, run.DumpAt(3.3, "offer"), ClickAt(6.5, "HbCloserBtn"),
+                            run.DumpAt(7.5, "compensation"), ClickAt(7.6, "HBCallBackBall"),
+                            run.DumpAt(8.8, "credited"), ClickAt(8.9, "ObtainCloseBtn"), run.DumpAt(13, "rolled")},
+                           13.1)));
 
     ASSERT_TRUE(HasPanel(run.Read("offer"), "GetHbPanel"));
     const Json compensation = run.Read("compensation");
@@ -211,11 +166,10 @@ TEST(HudMoneyE2E, ADeclinedOfferBringsTheCompensationEnvelopeWhoseCreditTheLedge
 }
 
 TEST(HudMoneyE2E, SettingsSwitchesAreStoredAndAppliedAfterARestart) {
-    const HudRun run("hud_settings");
-    PellixRun result = run.Play("[" + ClickAt(1.2, "SettingBtn") + "," + ClickAt(1.8, "MusicToggle") + "," +
-                                    ClickAt(1.9, "VibrationToggle") + "," + DumpAt(2.0, run, "switched") + "]",
-                                2.1);
-    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const GameRun run("hud_settings");
+    ASSERT_TRUE(Succeeded(run.Play({ClickAt(1.2, "SettingBtn"), ClickAt(1.8, "MusicToggle"),
+                                    ClickAt(1.9, "VibrationToggle"), run.DumpAt(2.0, "switched")},
+                                   2.1)));
     const Json switched = run.Read("switched");
     EXPECT_TRUE(switched.Get("hud").Get("settings").GetBool("shown"));
     EXPECT_EQ(switched.Get("prefs").GetString("MusicToggle"), "true");
@@ -223,8 +177,7 @@ TEST(HudMoneyE2E, SettingsSwitchesAreStoredAndAppliedAfterARestart) {
     EXPECT_EQ(switched.Get("prefs").GetString("AudioToggle"), "false");
     EXPECT_FLOAT_EQ(switched.Get("hud").Get("settings").GetFloat("musicVolume", -1), 0.f);
 
-    result = run.Play("[" + DumpAt(0.5, run, "restarted") + "," + DumpAt(3.0, run, "later") + "]", 3.1);
-    ASSERT_EQ(result.exitCode, 0) << result.output;
+    ASSERT_TRUE(Succeeded(run.Play({run.DumpAt(0.5, "restarted"), run.DumpAt(3.0, "later")}, 3.1)));
     for (const char* name : {"restarted", "later"}) {
         const Json settings = run.Read(name).Get("hud").Get("settings");
         EXPECT_FALSE(settings.GetBool("shown")) << name;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <future>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/platform/Prefs.h"
@@ -21,7 +22,7 @@ namespace {
 std::string Dump(const std::string& dir, const std::string& name) { return dir + "/" + name + ".json"; }
 
 // A saved field ("ItemRoot") of balls at world positions.
-std::string Field(std::initializer_list<std::tuple<int, float, float>> balls) {
+std::string Field(const std::vector<std::tuple<int, float, float>>& balls) {
     Json items = Json::Array();
     for (auto [criteria, x, y] : balls) {
         Json item = Json::Object();
@@ -53,6 +54,19 @@ PellixRun Play(const std::string& dir, const std::string& script, double seconds
 struct KillTrial {
     std::string dir;
     PellixRun killedRun, restartRun;
+
+    // The first run was killed (seen through the shell that runs it, a killed pellix ends with
+    // 128 + SIGKILL) and the restart ended well.
+    ::testing::AssertionResult KilledAndRestarted() const {
+        if (killedRun.exitCode != -1 && killedRun.exitCode != 128 + SIGKILL)
+            return ::testing::AssertionFailure() << "not killed: " << killedRun.output;
+        if (restartRun.exitCode != 0)
+            return ::testing::AssertionFailure() << "the restart ended with " << restartRun.exitCode << ": "
+                                                 << restartRun.output;
+        return ::testing::AssertionSuccess();
+    }
+    // The kill came after the merge had scored its 10.
+    bool KilledAfterTheMerge() const { return E2E::ReadDump(Dump(dir, "killed")).GetInt("score") == 10; }
 };
 
 // For each moment: a run from the stored field, dumped ("killed") and killed at that moment
@@ -184,21 +198,10 @@ TEST(MergeGameE2E, AFullBoxEndsTheGameAndANewGameStartsClean) {
     // Columns of different numbers from the floor to far above the box: they fall in and pile up
     // over the over-line.
     const int kinds[] = {64, 2, 128, 4, 32, 16, 512, 8};
-    Json items = Json::Array();
-    int n = 0;
+    std::vector<std::tuple<int, float, float>> columns;
     for (float y = -3.8f; y < 9.0f; y += 0.75f)
-        for (float x = -2.1f; x <= 2.2f; x += 0.75f) {
-            Json item = Json::Object();
-            item.Set("criteria", kinds[n++ % 8]);
-            item.Set("isHbBall", false);
-            item.Set("posx", x);
-            item.Set("posy", y);
-            item.Set("posz", 0.f);
-            items.Push(item);
-        }
-    Json root = Json::Object();
-    root.Set("itemPos", items);
-    Store(dir, "ItemRoot", root.Dump());
+        for (float x = -2.1f; x <= 2.2f; x += 0.75f) columns.emplace_back(kinds[columns.size() % 8], x, y);
+    Store(dir, "ItemRoot", Field(columns));
     // Four targets met before: the target is out of reach of a few merges in this box, so no
     // victory panel comes between the player and the defeat.
     engine::Prefs::Open(dir);
@@ -252,11 +255,8 @@ TEST(MergeGameE2E, AKillAtAnyMomentOfAVictoryNeverPlaysOrScoresItTwice) {
     for (size_t n = 0; n < trials.size(); ++n) {
         const KillTrial& trial = trials[n];
         SCOPED_TRACE("killed at " + std::to_string((n + 1) / 10.0) + " s");
-        // Seen through the shell that runs it, a killed pellix ends with 128 + SIGKILL.
-        ASSERT_TRUE(trial.killedRun.exitCode == -1 || trial.killedRun.exitCode == 128 + SIGKILL)
-            << "not killed: " << trial.killedRun.output;
-        ASSERT_EQ(trial.restartRun.exitCode, 0) << trial.restartRun.output;
-        const bool merged = E2E::ReadDump(Dump(trial.dir, "killed")).GetInt("score") == 10;
+        ASSERT_TRUE(trial.KilledAndRestarted());
+        const bool merged = trial.KilledAfterTheMerge();
         (merged ? killedDuring : killedBefore) += 1;
         const Json restart = E2E::ReadDump(Dump(trial.dir, "restart"));
         const Json later = E2E::ReadDump(Dump(trial.dir, "later"));
@@ -308,10 +308,8 @@ TEST(MergeGameE2E, AKillAtAnyMomentOfAMergeScoresItOnceAndKeepsItsBall) {
         for (size_t n = 0; n < trials.size(); ++n) {
             const KillTrial& trial = trials[n];
             SCOPED_TRACE(std::string(c.name) + ", killed at " + std::to_string(c.moments[n]) + " s");
-            ASSERT_TRUE(trial.killedRun.exitCode == -1 || trial.killedRun.exitCode == 128 + SIGKILL)
-                << "not killed: " << trial.killedRun.output;
-            ASSERT_EQ(trial.restartRun.exitCode, 0) << trial.restartRun.output;
-            const bool merged = E2E::ReadDump(Dump(trial.dir, "killed")).GetInt("score") == 10;
+            ASSERT_TRUE(trial.KilledAndRestarted());
+            const bool merged = trial.KilledAfterTheMerge();
             (merged ? killedDuring : killedBefore) += 1;
             const Json later = E2E::ReadDump(Dump(trial.dir, "later"));
             const Json balls = later.Get("balls");

@@ -18,23 +18,25 @@ using nativehost::SignInTasks;
 
 class SignInTasksTest : public HostFixture {
 protected:
-    // The callbacks the cash-out panel got since the last call, delivered by the next frame.
+    // The callbacks the cash-out panel got since the last call, delivered by the next frame; a
+    // task record (onTaskCallBack) as its first task, "task Status/NeedCount/TotalCount/todayAlready".
     std::vector<std::string> PanelCallbacks() {
         Frame();
-        std::vector<std::string> got = withdrawal->received;
+        std::vector<std::string> got;
+        for (const std::string& callback : withdrawal->received) got.push_back(Task(callback));
         withdrawal->received.clear();
         return got;
     }
-    // The first task entry of an onTaskCallBack text, as "Status/NeedCount/TotalCount/todayAlready".
     static std::string Task(const std::string& callback) {
         const std::string prefix = "onTaskCallBack:";
-        if (callback.rfind(prefix, 0) != 0) return "not a task record: " + callback;
+        if (callback.rfind(prefix, 0) != 0) return callback;
         const std::optional<engine::Json> record = engine::Json::Parse(callback.substr(prefix.size()));
         if (!record) return "not JSON: " + callback;
         const engine::Json task = record->Get("TxTask").At(0);
-        return std::to_string(task.GetInt("Status")) + "/" + std::to_string(task.GetInt("NeedCount")) + "/" +
+        return "task " + std::to_string(task.GetInt("Status")) + "/" + std::to_string(task.GetInt("NeedCount")) + "/" +
                std::to_string(task.GetInt("TotalCount")) + "/" + (record->GetBool("todayAlready") ? "today" : "-");
     }
+    using Texts = std::vector<std::string>;
 };
 
 TEST_F(SignInTasksTest, TwoSignInsOnTwoDaysThenTheNewcomerCashOutOnce) {
@@ -43,37 +45,26 @@ TEST_F(SignInTasksTest, TwoSignInsOnTwoDaysThenTheNewcomerCashOutOnce) {
     Request("initVideo", "WithdrawalPanel");
     EXPECT_TRUE(MoneyCallbacks().empty());
     EXPECT_TRUE(panel->received.empty());  // only the cash-out panel hears of the task
-    std::vector<std::string> got = PanelCallbacks();
-    ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(Task(got[0]), "0/2/2/-");
+    EXPECT_EQ(PanelCallbacks(), Texts{"task 0/2/2/-"});
 
     Request("completeSignIn", "WithdrawalPanel");
-    got = PanelCallbacks();
-    ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got[0], "onCompleteCallBack:suss");
-    EXPECT_EQ(Task(got[1]), "0/1/2/today");
+    EXPECT_EQ(PanelCallbacks(), (Texts{"onCompleteCallBack:suss", "task 0/1/2/today"}));
     Request("completeSignIn", "WithdrawalPanel");
-    EXPECT_EQ(PanelCallbacks(), std::vector<std::string>{"onCompleteCallBack:fail"});
+    EXPECT_EQ(PanelCallbacks(), Texts{"onCompleteCallBack:fail"});
     Request("wxtx", "WithdrawalPanel");
-    EXPECT_EQ(PanelCallbacks(), std::vector<std::string>{"onTXCallBack:fail"});
+    EXPECT_EQ(PanelCallbacks(), Texts{"onTXCallBack:fail"});
 
     engine::LocalClock::Fix({2024, 3, 6, 8, 0, 0});
     Request("completeSignIn", "WithdrawalPanel");
-    got = PanelCallbacks();
-    ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got[0], "onCompleteCallBack:suss");
-    EXPECT_EQ(Task(got[1]), "1/0/2/today");
+    EXPECT_EQ(PanelCallbacks(), (Texts{"onCompleteCallBack:suss", "task 1/0/2/today"}));
 
     // Ready, but an empty wallet has no 0.30 yuan to pay.
     Request("wxtx", "WithdrawalPanel");
-    EXPECT_EQ(PanelCallbacks(), std::vector<std::string>{"onTXCallBack:fail"});
+    EXPECT_EQ(PanelCallbacks(), Texts{"onTXCallBack:fail"});
     ASSERT_TRUE(host->wallet().Credit(120, CreditPolicy::kThresholdFen, "getHB", false, 0, "2024-03-06"));
     Request("wxtx", "WithdrawalPanel");
-    EXPECT_EQ(MoneyCallbacks(), std::vector<std::string>{"-0.30,0.90,false"});
-    got = PanelCallbacks();
-    ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got[0], "onTXCallBack:suss");
-    EXPECT_EQ(Task(got[1]), "3/0/2/today");
+    EXPECT_EQ(MoneyCallbacks(), Texts{"-0.30,0.90,false"});
+    EXPECT_EQ(PanelCallbacks(), (Texts{"onTXCallBack:suss", "task 3/0/2/today"}));
     const auto rows = host->wallet().Rows();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows.back().source, "wxtx");
@@ -84,15 +75,12 @@ TEST_F(SignInTasksTest, TwoSignInsOnTwoDaysThenTheNewcomerCashOutOnce) {
 
     // Once only, and kept by the next run of the host.
     Request("wxtx", "WithdrawalPanel");
-    EXPECT_EQ(PanelCallbacks(), std::vector<std::string>{"onTXCallBack:fail"});
+    EXPECT_EQ(PanelCallbacks(), Texts{"onTXCallBack:fail"});
     engine::LocalClock::Fix({2024, 3, 7, 8, 0, 0});
     StartHost(DefaultOptions());
     Request("completeSignIn", "WithdrawalPanel");
     Request("initVideo", "WithdrawalPanel");
-    got = PanelCallbacks();
-    ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got[0], "onCompleteCallBack:fail");
-    EXPECT_EQ(Task(got[1]), "3/0/2/-");
+    EXPECT_EQ(PanelCallbacks(), (Texts{"onCompleteCallBack:fail", "task 3/0/2/-"}));
     EXPECT_EQ(host->wallet().Rows().size(), 2u);
     EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
@@ -104,7 +92,7 @@ TEST_F(SignInTasksTest, ASignInThatCannotBeStoredIsRefused) {
     options.dataDirectory = (blocker / "data").string();
     StartHost(options);
     Request("completeSignIn", "WithdrawalPanel");
-    EXPECT_EQ(PanelCallbacks(), std::vector<std::string>{"onCompleteCallBack:fail"});
+    EXPECT_EQ(PanelCallbacks(), Texts{"onCompleteCallBack:fail"});
     EXPECT_EQ(host->signIns().SignIns(), 0);
     ASSERT_FALSE(errors.empty());
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiAutomation.h"
 #include "support/EngineFixture.h"
+#include "support/ui_DialogLayer.h"
 
 using namespace engine;
 
@@ -246,21 +247,13 @@ TEST_F(Pointer, ADialogLayerTakesThePointerAtItsOwnOrder) {
     Canvas* shell = Canvas::Create("Shell", 10);
     Button* pause = Widget("Pause", shell->transform(), {540, 1080});
     Button* hud = Widget("Hud", canvas->transform(), {540, 1500});
-    RectTransform* panels = RectTransform::Create("Panels", canvas->transform());
-    panels->SetAnchors({0, 0}, {1, 1});
-    panels->SetSizeDelta({0, 0});
-    RectTransform* dialog = RectTransform::Create("Dialog", panels->transform());
-    dialog->SetAnchors({0, 0}, {1, 1});
-    dialog->SetSizeDelta({0, 0});
-    dialog->gameObject()->AddComponent<Image>()->color = Color{0, 0, 0, 0.5f};
-    Button* ok = Widget("Ok", dialog->transform(), {540, 600});
+    const DialogLayer layer(canvas->transform());
+    Button* ok = Widget("Ok", layer.dialog->transform(), {540, 600});
     auto hitOf = [](Vec2 p) { return EventSystem::HandlerFor(EventSystem::RaycastTop(p)); };
     EXPECT_EQ(hitOf({540, 1080}), pause) << "a plain child canvas's content lies under the higher canvas";
 
-    auto* layer = dialog->gameObject()->AddComponent<Canvas>();
-    layer->overrideSorting = true;
-    layer->SetSortingOrder(20);
-    EXPECT_EQ(EventSystem::RaycastTop({540, 1080})->gameObject(), dialog->gameObject());
+    layer.SortAt(20);
+    EXPECT_EQ(EventSystem::RaycastTop({540, 1080})->gameObject(), layer.dialog->gameObject());
     EXPECT_EQ(hitOf({540, 1080}), nullptr);
     EXPECT_EQ(hitOf({540, 1500}), nullptr) << "the dim covers the screen it came from";
     EXPECT_EQ(hitOf({540, 600}), ok);
@@ -269,7 +262,7 @@ TEST_F(Pointer, ADialogLayerTakesThePointerAtItsOwnOrder) {
     EXPECT_EQ(problem, "Shell/Pause is covered by Canvas/Panels/Dialog at (540, 1080)");
     EXPECT_TRUE(UiAutomation::Click("Ok"));
 
-    panels->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    layer.panels->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
     EXPECT_EQ(hitOf({540, 1080}), pause);
     EXPECT_EQ(hitOf({540, 1500}), hud);
     EXPECT_EQ(hitOf({540, 600}), nullptr);

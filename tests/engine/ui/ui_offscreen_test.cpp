@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "support/ui_DialogLayer.h"
 
 using namespace engine;
 
@@ -132,13 +133,7 @@ TEST_F(UiOffscreen, ADialogLayerDrawsAtItsOwnOrderUnderItsParentsFade) {
     pause->SetSizeDelta({200, 200});
     pause->gameObject()->AddComponent<Image>()->color = Color::white();
     Canvas* screen = Canvas::Create("Screen");
-    RectTransform* panels = RectTransform::Create("Panels", screen->transform());
-    panels->SetAnchors({0, 0}, {1, 1});
-    panels->SetSizeDelta({0, 0});
-    RectTransform* dialog = RectTransform::Create("Dialog", panels->transform());
-    dialog->SetAnchors({0, 0}, {1, 1});
-    dialog->SetSizeDelta({0, 0});
-    dialog->gameObject()->AddComponent<Image>()->color = Color{0, 0, 0, 0.5f};
+    const DialogLayer layer(screen->transform());
     SdlOffscreen offscreen;
     const auto centre = [&] {
         RenderPipeline::Render(offscreen.graphics());
@@ -146,11 +141,9 @@ TEST_F(UiOffscreen, ADialogLayerDrawsAtItsOwnOrderUnderItsParentsFade) {
     };
     EXPECT_EQ(centre(), 255) << "a plain child canvas's content is drawn with its screen, under the shell";
 
-    auto* layer = dialog->gameObject()->AddComponent<Canvas>();
-    layer->overrideSorting = true;
-    layer->SetSortingOrder(20);
+    layer.SortAt(20);
     EXPECT_NEAR(centre(), 128, 2);
-    panels->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    layer.panels->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
     EXPECT_NEAR(centre(), 191, 2);
 }
 
