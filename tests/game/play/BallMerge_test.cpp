@@ -8,7 +8,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/LineRenderer.h"
@@ -31,10 +30,14 @@
 #include "game/play/MatchableItemFactoryGeneric.h"
 #include "game/shell/AudioManager.h"
 #include "support/GameFixture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
 namespace {
+
+// The line the game logs when a merge cues a red envelope.
+constexpr const char* kRedEnvelopeCue = "展示红包!!!!";
 
 const std::string kBall = "Prefabs/Ball";
 
@@ -286,11 +289,8 @@ TEST_F(BallMergeTest, MergesFillTheBarRaiseTheLevelAndCueRedEnvelopes) {
     UseRemoteConfig(R"({"config":5,"adicon":30,"redpackball":0,"levelInterval":4})");
     Prefs::SetInt("HighestScore", 20);
     Begin();
-    std::vector<std::string> cues;
+    const LogCapture log;
     SetVerboseLog(true);
-    SetLogSink([&](LogLevel, std::string_view line) {
-        if (line.find("展示红包!!!!") != std::string_view::npos) cues.emplace_back(line);
-    });
     for (int merge = 1; merge <= 5; ++merge) {
         SCOPED_TRACE(merge);
         Ball* survivor = Merge(4);
@@ -312,9 +312,8 @@ TEST_F(BallMergeTest, MergesFillTheBarRaiseTheLevelAndCueRedEnvelopes) {
         Object::Destroy(survivor->gameObject());
         advance(0.02);
     }
-    SetLogSink(nullptr);
     SetVerboseLog(false);
-    EXPECT_EQ(cues.size(), 1u);
+    EXPECT_EQ(LogCapture::Mentioning(log.lines, kRedEnvelopeCue), 1);
     EXPECT_EQ(manager()->adCount, 5);
     EXPECT_EQ(Prefs::GetInt("HighestScore"), 50);
 }
@@ -325,20 +324,17 @@ TEST_F(BallMergeTest, TheCueIntervalCountsNegativesAsTheirSizeAndOneMergeCanFill
     UseRemoteConfig(R"({"config":0,"adicon":30,"redpackball":0,"levelInterval":1})");
     Begin();
     ASSERT_FLOAT_EQ(manager()->xpValue, 1.f) << "one merge a level";
-    size_t cues = 0;
+    LogCapture log;
     SetVerboseLog(true);
-    SetLogSink([&](LogLevel, std::string_view line) {
-        if (line.find("展示红包!!!!") != std::string_view::npos) ++cues;
-    });
     const struct {
         int32_t config;
-        size_t cuesInSixMerges;
+        int cuesInSixMerges;
     } cases[] = {{0, 0}, {-1, 6}, {-2, 3}, {3, 2}, {-7, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.config);
         hud()->ADconfig = c.config;
         manager()->adCount = 0;
-        cues = 0;
+        log.lines.clear();
         const int32_t level = progress()->level;
         for (int merge = 1; merge <= 6; ++merge) {
             Ball* survivor = Merge(4);
@@ -346,12 +342,11 @@ TEST_F(BallMergeTest, TheCueIntervalCountsNegativesAsTheirSizeAndOneMergeCanFill
             Object::Destroy(survivor->gameObject());
             advance(0.02);
         }
-        EXPECT_EQ(cues, c.cuesInSixMerges);
+        EXPECT_EQ(LogCapture::Mentioning(log.lines, kRedEnvelopeCue), c.cuesInSixMerges);
         EXPECT_EQ(progress()->level, level + 6) << "every merge filled the bar";
         // The level panel each filled bar opens lies over the next merges; close it.
         hud()->levelUpPanel->SetActive(false);
     }
-    SetLogSink(nullptr);
     SetVerboseLog(false);
 }
 

@@ -1,29 +1,18 @@
 #pragma once
 // RewardsFixture: the game scene with what the HUD and money tests read back: the host requests
-// as "method arg" lines, host messages delivered as the host would send them, warnings caught.
+// as "method arg" lines, host messages delivered as the host would send them, the log caught.
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/platform/NativeHost.h"
 #include "engine/ui/UiAutomation.h"
 #include "game/host/BrevantUtility.h"
 #include "support/GameFixture.h"
+#include "support/LogCapture.h"
 
-class RewardsFixture : public GameFixture {
+class RewardsFixture : public GameFixture, protected LogCapture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        engine::SetLogSink([this](engine::LogLevel level, std::string_view text) {
-            if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
-        });
-    }
-    void TearDown() override {
-        engine::SetLogSink({});
-        GameFixture::TearDown();
-    }
-
     // Every request since `from` (an index into the log), as "method" or "method arg".
     static std::vector<std::string> Requests(size_t from = 0) {
         std::vector<std::string> out;
@@ -58,12 +47,4 @@ protected:
     static bool Shown(const C* component) {
         return component && component->gameObject()->activeInHierarchy();
     }
-
-    int Mentioning(const std::string& words) const {
-        int count = 0;
-        for (const std::string& w : warnings) count += w.find(words) != std::string::npos;
-        return count;
-    }
-
-    std::vector<std::string> warnings;
 };

@@ -248,8 +248,8 @@ TEST_F(SuperPanelTest, StoredStateThatCannotBeUsedIsSetAsideWithAWarning) {
     EXPECT_EQ(panel->taskIndex, 0);
     ASSERT_EQ(panel->taskItems.totalTask.size(), 3u);
     EXPECT_EQ(panel->taskItems.totalTask[0].taskName, "投放50个球");
-    EXPECT_EQ(Mentioning("stored task index 7"), 1);
-    EXPECT_EQ(Mentioning("stored task chain is unreadable"), 1);
+    EXPECT_EQ(Mentioning(warnings, "stored task index 7"), 1);
+    EXPECT_EQ(Mentioning(warnings, "stored task chain is unreadable"), 1);
     Steps(0, 1);
     EXPECT_EQ(panel->taskItems.totalTask[0].needCount, 1);
 }

@@ -159,7 +159,7 @@ TEST_F(WithdrawalPanelTest, ARecordThatIsNotTheHostsPromiseChangesNothing) {
         Deliver(kPanel, "onTaskCallBack", text);
         EXPECT_EQ(panel->isReceive, "1");
     }
-    EXPECT_EQ(Mentioning("onTaskCallBack without a task record"), 6);
+    EXPECT_EQ(Mentioning(warnings, "onTaskCallBack without a task record"), 6);
     Deliver(kPanel, "onTaskCallBack", Record(2, 0));  // a status the panel does not know
     EXPECT_EQ(panel->isReceive, "1");
     EXPECT_TRUE(Shown(panel->taskBg));

@@ -152,7 +152,7 @@ TEST_F(MoneyFlowTest, AMalformedBalanceMessageIsIgnoredWithAWarning) {
         EXPECT_FALSE(Shown(manager()->tipPanel)) << '"' << message << '"';
         EXPECT_FALSE(Flying()) << '"' << message << '"';
         EXPECT_TRUE(manager()->isTips) << '"' << message << '"';
-        EXPECT_EQ(Mentioning("balance message"), 1) << '"' << message << '"';
+        EXPECT_EQ(Mentioning(warnings, "balance message"), 1) << '"' << message << '"';
     }
     EXPECT_EQ(Balance(), "12");
 }
@@ -192,7 +192,7 @@ TEST_F(MoneyFlowTest, ABalanceAnswerThatIsNoNumberShowsNoBalanceAndSaysSo) {
     StartWithBalance("lots");
     EXPECT_FLOAT_EQ(manager()->bonusAmount, 0.f);
     EXPECT_EQ(Balance(), GameManager::NO_BALANCE_TEXT);
-    EXPECT_EQ(Mentioning("getMoney"), 1);
+    EXPECT_EQ(Mentioning(warnings, "getMoney"), 1);
 }
 
 TEST(MoneyText, ABalanceMessageIsTwoNumbersAndTheVideoFlag) {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -24,6 +23,7 @@
 #include "game/shell/UiManager.h"
 #include "game/shell/WindowManager.h"
 #include "support/GameFixture.h"
+#include "support/LogCapture.h"
 
 using engine::GameObject;
 
@@ -50,7 +50,7 @@ GameObject* Template(const char* name, bool hideable) {
     return rect->gameObject();
 }
 
-class WindowsTest : public GameFixture {
+class WindowsTest : public GameFixture, protected LogCapture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
@@ -64,12 +64,8 @@ protected:
                 "Test/WindowA", "Test/WindowB", "Test/Fixed", "Test/WindowA"};
         });
         DebugWrapper::SetEnabled(true);
-        engine::SetLogSink([this](engine::LogLevel level, std::string_view text) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(text);
-        });
     }
     void TearDown() override {
-        engine::SetLogSink({});
         DebugWrapper::SetEnabled(false);
         GameFixture::TearDown();
     }
@@ -87,8 +83,6 @@ protected:
     static void BackKey() {
         engine::Input::InjectKey(engine::KeyCode::Escape);
     }
-
-    std::vector<std::string> errors;
 };
 
 TEST_F(WindowsTest, MisuseOfTheRegistryIsReportedAndSurvived) {
