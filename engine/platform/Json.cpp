@@ -123,6 +123,15 @@ std::string Json::Dump() const {
     return Data().value.dump(-1, ' ', false, Value::error_handler_t::replace);
 }
 
+void Json::AppendNumber(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char text[64];  // the writer's own buffer size
+    out.append(text, nlohmann::detail::to_chars(text, text + sizeof text, value));
+}
+
 bool Json::IsObject() const { return Data().value.is_object(); }
 bool Json::IsArray() const { return Data().value.is_array(); }
 bool Json::IsNumber() const { return Data().value.is_number(); }

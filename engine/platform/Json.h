@@ -35,6 +35,9 @@ public:
     static std::optional<Json> Parse(std::string_view text);
     // Compact text; invalid UTF-8 in a string is written as U+FFFD.
     std::string Dump() const;
+    // Appends a number as Dump writes it (the shortest text that reads back to the same double;
+    // null for NaN and the infinities), for records written straight to text.
+    static void AppendNumber(std::string& out, double value);
 
     bool IsObject() const;
     bool IsArray() const;

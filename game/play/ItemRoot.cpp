@@ -23,20 +23,25 @@ bool ReadPosition(const engine::Json& entry, const char* key, float& out) {
 }
 }  // namespace
 
+// Written straight to text, as a JSON value of these fields would be written: the field is saved
+// at every drop and merge.
 std::string ItemRoot::ToJson() const {
-    engine::Json list = engine::Json::Array();
-    for (const Items& item : itemPos) {
-        engine::Json entry = engine::Json::Object();
-        entry.Set("criteria", item.criteria);
-        entry.Set("isHbBall", item.isHbBall);
-        entry.Set("posx", item.posx);
-        entry.Set("posy", item.posy);
-        entry.Set("posz", item.posz);
-        list.Push(std::move(entry));
+    std::string text = R"({"itemPos":[)";
+    text.reserve(kRecordText + itemPos.size() * kLongestItemText);
+    for (size_t n = 0; n < itemPos.size(); ++n) {
+        const Items& item = itemPos[n];
+        text += n ? R"(,{"criteria":)" : R"({"criteria":)";
+        text += std::to_string(item.criteria);
+        text += item.isHbBall ? R"(,"isHbBall":true,"posx":)" : R"(,"isHbBall":false,"posx":)";
+        engine::Json::AppendNumber(text, item.posx);
+        text += R"(,"posy":)";
+        engine::Json::AppendNumber(text, item.posy);
+        text += R"(,"posz":)";
+        engine::Json::AppendNumber(text, item.posz);
+        text += '}';
     }
-    engine::Json root = engine::Json::Object();
-    root.Set("itemPos", std::move(list));
-    return root.Dump();
+    text += "]}";
+    return text;
 }
 
 ItemRoot ItemRoot::FromJson(std::string_view text) {

@@ -48,6 +48,20 @@ TEST(JsonTest, FloatsReadBackBitForBit) {
     }
 }
 
+// A number appended to a text reads as Dump writes it, so records written straight to text are
+// the records a value would give.
+TEST(JsonTest, AppendedNumbersAreWrittenAsDumpWritesThem) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double values[] = {0.0, -0.0, 1.0, -0.5, 0.1f, 1.0f / 3.0f, -7.3e-5f, 1e-5, 123456789.0, 1e21, -3e38f,
+                             std::numeric_limits<float>::denorm_min(), std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::quiet_NaN(), inf, -inf};
+    for (const double v : values) {
+        std::string text = "[";
+        Json::AppendNumber(text, v);
+        EXPECT_EQ(text, "[" + Json(v).Dump()) << v;
+    }
+}
+
 TEST(JsonTest, MissingOrMistypedFieldsGiveDefaults) {
     const auto doc = Json::Parse(
         R"({"text":"5","half":3.5,"whole":4.0,"huge":1e20,"big":5000000000,"flag":true,"none":null,"list":[1],"obj":{}})");

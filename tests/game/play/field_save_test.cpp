@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Json.h"
 #include "game/play/ItemRoot.h"
 
 namespace {
@@ -19,6 +20,27 @@ TEST(FieldSaveFormat, RoundTripKeepsOrderFlagsAndExactFloats) {
         EXPECT_EQ(read.itemPos[n].posy, saved.itemPos[n].posy) << n;
         EXPECT_EQ(read.itemPos[n].posz, saved.itemPos[n].posz) << n;
     }
+}
+
+// The field is written as the JSON value of its fields would be, key order and number forms
+// included, so a stored field reads the same whichever way it was written.
+TEST(FieldSaveFormat, TheFieldIsWrittenAsItsJsonValue) {
+    ItemRoot saved;
+    saved.itemPos = {{16, false, -0.5f, -2.25f, 0.f}, {2, true, 0.1f, 1.0f / 3.0f, -7.3e-5f}, {131072, false, 1e-5f, -4.1f, -0.f}};
+    engine::Json list = engine::Json::Array();
+    for (const Items& item : saved.itemPos) {
+        engine::Json entry = engine::Json::Object();
+        entry.Set("criteria", item.criteria);
+        entry.Set("isHbBall", item.isHbBall);
+        entry.Set("posx", item.posx);
+        entry.Set("posy", item.posy);
+        entry.Set("posz", item.posz);
+        list.Push(std::move(entry));
+    }
+    engine::Json root = engine::Json::Object();
+    root.Set("itemPos", std::move(list));
+    EXPECT_EQ(saved.ToJson(), root.Dump());
+    EXPECT_EQ(saved.ToJson().rfind(R"({"itemPos":[{"criteria":16,"isHbBall":false,"posx":-0.5,"posy":-2.25,"posz":0.0},)", 0), 0u);
 }
 
 TEST(FieldSaveFormat, AnEmptyFieldIsAnEmptyList) {
