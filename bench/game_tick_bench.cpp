@@ -22,6 +22,7 @@
 //   game_tick_bench --callgrind=game|physics[:awake]  one settled scene whose timed frames alone
 //   run in TimedFrames, for `valgrind --tool=callgrind --toggle-collect='*TimedFrames*'`.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/SavedFieldGame.h"
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,37 +30,24 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <new>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/backend/null/NullBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/LocalClock.h"
-#include "engine/platform/NativeHost.h"
-#include "engine/platform/Prefs.h"
-#include "game/foundation/AppSettings.h"
-#include "game/host/BrevantUtility.h"
 #include "game/play/Ball.h"
-#include "game/play/InputListener.h"
 #include "game/play/ItemRoot.h"
 #include "game/play/ItemSpawner.h"
-#include "game/play/WebGetJson.h"
-#include "game/scenes/GameContent.h"
-
 
 namespace {
 
@@ -74,7 +62,6 @@ constexpr float kRestingSpeed = 0.01f;  // m/s: Box2D's own linear sleep toleran
 constexpr int kTimedFrames = 600;       // 10 s of play: 500 fixed steps of 0.02 s
 constexpr int kRepetitions = 15;
 constexpr uint64_t kSeed = 20240601;
-constexpr const char* kQuietConfig = R"({"config":0,"adicon":30,"redpackball":0,"levelInterval":20})";
 
 // The saved field: seven columns, rows 0.62 apart from the floor up, every other row nudged 0.05
 // to the right, numbered (column + 2 × row) mod 8 over 2 … 256. The closest two balls of one
@@ -164,38 +151,11 @@ private:
 
 class GameScene : public Scene {
 public:
-    explicit GameScene(bool awake) {
-        Engine::Init();
-        Random::InitState(kSeed);
-        _dataDir = std::filesystem::temp_directory_path() / ("pellix-gamebench-" + std::to_string(::getpid()));
-        const std::filesystem::path config = _dataDir / ("remote" + std::string(WebGetJson::CONFIG_PATH));
-        std::filesystem::create_directories(config.parent_path());
-        std::ofstream(config, std::ios::binary) << kQuietConfig;
-        LocalClock::Fix({2024, 3, 5, 9, 7, 30});
-        AppSettings& settings = AppSettings::Current();
-        _savedSettings = settings;
-        settings.hostMode = "none";
-        settings.remoteConfigBaseUrl = "file://" + (_dataDir / "remote").string();
-        BrevantUtility::isAd = false;
-        Prefs::DeleteAll();  // in memory: no store is opened
-        Prefs::SetString("ItemRoot", SavedField().ToJson());
-        RegisterGameContent();
-        SceneManager::LoadSceneNow(SceneManager::BuildIndexOf("Game"));
+    explicit GameScene(bool awake) : _game("pellix-gamebench-", kSeed, SavedField()) {
         Settle();
         if (!awake) return;
         for (Rigidbody2D* body : Bodies()) body->SetSleepMode(RigidbodySleepMode2D::NeverSleep);
         Settle();
-    }
-    ~GameScene() override {
-        Engine::Shutdown();
-        InputListener::OnPress.Clear();
-        InputListener::OnDrag.Clear();
-        InputListener::OnRelease.Clear();
-        NativeHost::UnregisterAll();
-        Prefs::DeleteAll();
-        LocalClock::UseSystem();
-        AppSettings::Current() = _savedSettings;
-        std::filesystem::remove_all(_dataDir);
     }
 
     // The balls lying in the box: under the spawner's parent, the held one left out.
@@ -242,8 +202,7 @@ public:
     }
 
 private:
-    std::filesystem::path _dataDir;
-    AppSettings _savedSettings;
+    SavedFieldGame _game;
 };
 
 class PhysicsScene : public Scene {

@@ -7,6 +7,7 @@
 // agree) and the heap allocations per timed step (counted by bench/support/AllocationCounter). The table
 // printed at the end gives the time per step of both and their ratio.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/CircleBox.h"
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -20,8 +21,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -33,20 +32,10 @@ using namespace engine;
 
 constexpr float kStep = 0.02f;
 constexpr int kSettleSteps = 250;
-constexpr float kBoxWidth = 8;
-constexpr float kWallHeight = 40;
+constexpr float kBoxWidth = 8;  // CircleBox's, inside the walls
 
 struct BallSpec {
     float x, y, pictureScale;  // the circle has radius 0.5 on a picture of this scale
-};
-struct WallSpec {
-    float x, y, width, height;
-};
-
-const WallSpec kWalls[] = {
-    {0, -0.5f, kBoxWidth + 2, 1},                                    // floor, top at y = 0
-    {-kBoxWidth / 2 - 0.5f, kWallHeight / 2, 1, kWallHeight},        // left wall
-    {kBoxWidth / 2 + 0.5f, kWallHeight / 2, 1, kWallHeight},         // right wall
 };
 
 // The same seeded layout for both: rows of balls above the floor, slightly jittered.
@@ -61,16 +50,6 @@ std::vector<BallSpec> Layout(int count) {
         balls.push_back({x, y, scale(random)});
     }
     return balls;
-}
-
-template <class Position>
-double Checksum(int count, Position position) {
-    double sum = 0;
-    for (int i = 0; i < count; ++i) {
-        const b2Vec2 p = position(i);
-        sum += p.x * (1 + i % 7) + p.y;
-    }
-    return sum;
 }
 
 // Hears what the game's ball hears: enters and exits, not stays.
@@ -100,26 +79,13 @@ void Report(benchmark::State& state, const char* name, double checksum, int cont
 void BM_Engine(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Engine::Init();
-    for (const WallSpec& w : kWalls) {
-        GameObject* wall = GameObject::Create("Frames");
-        wall->transform()->SetPosition({w.x, w.y});
-        wall->AddComponent<BoxCollider2D>()->SetSize({w.width, w.height});
-    }
+    CircleBox::EngineWalls();
     std::vector<Rigidbody2D*> bodies;
-    for (const BallSpec& b : Layout(count)) {
-        GameObject* ball = GameObject::Create("Ball");
-        ball->transform()->SetPosition({b.x, b.y});
-        auto* body = ball->AddComponent<Rigidbody2D>();
-        body->SetSleepMode(RigidbodySleepMode2D::NeverSleep);
-        ball->AddComponent<BallListener>();
-        GameObject* picture = GameObject::Create("picture", ball->transform());
-        picture->transform()->SetLocalScale({b.pictureScale, b.pictureScale, 1});
-        picture->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
-        bodies.push_back(body);
-    }
+    for (const BallSpec& b : Layout(count))
+        bodies.push_back(CircleBox::EngineCircle<BallListener>(b.x, b.y, 0.5f * b.pictureScale, "picture"));
     for (int i = 0; i < kSettleSteps; ++i) Engine::Frame(kStep);
-    const double checksum = Checksum(count, [&](int i) {
-        const Vec2 p = bodies[static_cast<size_t>(i)]->position();
+    const double checksum = CircleBox::Checksum(bodies.size(), [&](size_t i) {
+        const Vec2 p = bodies[i]->position();
         return b2Vec2{p.x, p.y};
     });
     const int contacts = Physics2D::contactCount();
@@ -133,41 +99,12 @@ void BM_Engine(benchmark::State& state) {
 void BM_Raw(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     b2World world({0, -9.81f});
-    for (const WallSpec& w : kWalls) {
-        b2BodyDef def;
-        def.position = {w.x, w.y};
-        b2PolygonShape box;
-        box.SetAsBox(w.width / 2, w.height / 2, {0, 0}, 0);
-        b2FixtureDef fixture;
-        fixture.shape = &box;
-        fixture.density = 1;
-        fixture.friction = 0.4f;
-        world.CreateBody(&def)->CreateFixture(&fixture);
-    }
+    CircleBox::RawWalls(world);
     std::vector<b2Body*> bodies;
-    for (const BallSpec& b : Layout(count)) {
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        def.position = {b.x, b.y};
-        def.allowSleep = false;
-        def.angularDamping = 0.05f;  // the engine's default angular drag
-        b2Body* body = world.CreateBody(&def);
-        b2CircleShape circle;
-        circle.m_radius = 0.5f * b.pictureScale;
-        b2FixtureDef fixture;
-        fixture.shape = &circle;
-        fixture.density = 1;
-        fixture.friction = 0.4f;
-        body->CreateFixture(&fixture);
-        b2MassData mass;  // a mass of 1 whatever the radius, as the engine's bodies have
-        body->GetMassData(&mass);
-        mass.I *= 1 / mass.mass;
-        mass.mass = 1;
-        body->SetMassData(&mass);
-        bodies.push_back(body);
-    }
+    for (const BallSpec& b : Layout(count))
+        bodies.push_back(CircleBox::RawCircle(world, b.x, b.y, 0.5f * b.pictureScale));
     for (int i = 0; i < kSettleSteps; ++i) world.Step(kStep, 8, 3);
-    const double checksum = Checksum(count, [&](int i) { return bodies[static_cast<size_t>(i)]->GetPosition(); });
+    const double checksum = CircleBox::Checksum(bodies.size(), [&](size_t i) { return bodies[i]->GetPosition(); });
     int contacts = 0;
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) contacts += c->IsTouching();
 

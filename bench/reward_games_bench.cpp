@@ -3,26 +3,17 @@
 // each tweened) beside a frame of the same scene without it. Headless, no host, frames of 1/60 s.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <unistd.h>
+#include "bench/support/HudGame.h"
 
-#include "engine/backend/null/NullBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Scene.h"
-#include "engine/platform/LocalClock.h"
-#include "engine/platform/Prefs.h"
-#include "game/foundation/AppSettings.h"
 #include "game/rewards/HbBtn.h"
 #include "game/rewards/PrizePanel.h"
 #include "game/rewards/RedItem.h"
 #include "game/rewards/RedRainPanel.h"
-#include "game/scenes/GameContent.h"
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 void BM_WheelDraw(benchmark::State& state) {
     const PrizePanel::Table area{0.01f, 0.05f, 0.05f, 0.07f, 0.2f, 0.2f, 0.2f, 0.22f};
@@ -40,43 +31,14 @@ void BM_WheelWalk(benchmark::State& state) {
 }
 BENCHMARK(BM_WheelWalk);
 
-// The game scene, 1.1 s in; with `raining`, the rain button pressed and played into its envelopes.
-class GameScene {
-public:
-    explicit GameScene(bool raining)
-        : _data(std::filesystem::temp_directory_path() / ("pellix-reward-bench-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(_data);
-        engine::LocalClock::Fix({2024, 3, 5, 9, 7, 30});
-        engine::Random::InitState(0);
-        engine::Prefs::Open(_data.string());
-        AppSettings::Current().hostMode = "none";
-        engine::Engine::Init();
-        RegisterGameContent();
-        engine::SceneManager::LoadSceneNow(engine::SceneManager::BuildIndexOf("Game"));
-        Run(1.1);
-        if (!raining) return;
-        HbBtn::instance->redRainPanel->StartHbRain(1);
-        Run(9);  // intro, count-down and three seconds of envelopes: as many in the air as there will be
-    }
-    ~GameScene() {
-        engine::Engine::Shutdown();
-        engine::Prefs::Close();
-        engine::LocalClock::UseSystem();
-        std::filesystem::remove_all(_data);
-    }
-    static void Run(double seconds) {
-        for (double t = 0; t < seconds; t += kFrame) engine::Engine::Frame(kFrame);
-    }
-
-private:
-    engine::NullBackend _backend;
-    std::filesystem::path _data;
-};
-
 void BM_GameFrame(benchmark::State& state) {
     const bool raining = state.range(0) != 0;
-    GameScene scene(raining);
-    for (auto _ : state) engine::Engine::Frame(kFrame);
+    HudGame game("pellix-reward-bench-");
+    if (raining) {
+        HbBtn::instance->redRainPanel->StartHbRain(1);
+        HudGame::Run(9);  // intro, count-down and three seconds of envelopes: as many in the air as there will be
+    }
+    for (auto _ : state) engine::Engine::Frame(HudGame::FRAME);
     state.counters["envelopes"] =
         raining ? static_cast<double>(HbBtn::instance->redRainPanel->GetComponentsInChildren<RedItem>(true).size()) : 0;
 }

@@ -11,43 +11,33 @@
 // Each case runs 7 times and prints the balls restored, the median frame, and the worst frame of
 // a run (its median and highest over the runs) in milliseconds, as RESULT rows. The worst frame
 // is the first, which restores the field.
+#include "bench/support/SavedFieldGame.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/backend/null/NullBackend.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Scene.h"
-#include "engine/platform/LocalClock.h"
-#include "engine/platform/NativeHost.h"
 #include "engine/platform/Prefs.h"
-#include "game/foundation/AppSettings.h"
-#include "game/host/BrevantUtility.h"
 #include "game/play/BallData.h"
 #include "game/play/BallItemControl.h"
 #include "game/play/BallMatchableData.h"
-#include "game/play/InputListener.h"
 #include "game/play/ItemRoot.h"
-#include "game/play/WebGetJson.h"
 #include "game/scenes/BallTemplates.h"
-#include "game/scenes/GameContent.h"
 
 namespace {
 
 using namespace engine;
 
 constexpr int kFrames = 600;
-constexpr const char* kQuietConfig = R"({"config":0,"adicon":30,"redpackball":0,"levelInterval":20})";
 
 struct Field {
     const char* name;
@@ -101,47 +91,23 @@ struct Times {
 };
 
 Times Run(const Field& field) {
-    Engine::Init();
-    Random::InitState(20240601);
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("pellix-fieldbench-" + std::to_string(::getpid()));
-    const std::filesystem::path config = dir / ("remote" + std::string(WebGetJson::CONFIG_PATH));
-    std::filesystem::create_directories(config.parent_path());
-    std::ofstream(config, std::ios::binary) << kQuietConfig;
-    LocalClock::Fix({2024, 3, 5, 9, 7, 30});
-    AppSettings& settings = AppSettings::Current();
-    const AppSettings saved = settings;
-    settings.hostMode = "none";
-    settings.remoteConfigBaseUrl = "file://" + (dir / "remote").string();
-    BrevantUtility::isAd = false;
-    Prefs::DeleteAll();
-    Prefs::SetString("FistGame", "false");
-    Prefs::SetInt("Level", 1);
-    Prefs::SetString("ItemRoot", field.saved.ToJson());
-    RegisterGameContent();
-    SceneManager::LoadSceneNow(SceneManager::BuildIndexOf("Game"));
-
     std::vector<double> ms;
     size_t restored = 0;
-    for (int frame = 0; frame < kFrames; ++frame) {
-        const auto start = std::chrono::steady_clock::now();
-        Engine::Frame(1.0 / 60);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        if (frame == 0 && BallItemControl::instance)
-            restored = static_cast<size_t>(BallItemControl::instance->transform()->childCount());
+    {
+        SavedFieldGame game("pellix-fieldbench-", 20240601, field.saved, [] {
+            Prefs::SetString("FistGame", "false");
+            Prefs::SetInt("Level", 1);
+        });
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            Engine::Frame(1.0 / 60);
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            if (frame == 0 && BallItemControl::instance)
+                restored = static_cast<size_t>(BallItemControl::instance->transform()->childCount());
+        }
     }
-    std::vector<double> sorted = ms;
-    std::sort(sorted.begin(), sorted.end());
-
-    Engine::Shutdown();
-    InputListener::OnPress.Clear();
-    InputListener::OnDrag.Clear();
-    InputListener::OnRelease.Clear();
-    NativeHost::UnregisterAll();
-    Prefs::DeleteAll();
-    LocalClock::UseSystem();
-    settings = saved;
-    std::filesystem::remove_all(dir);
-    return {restored, sorted[sorted.size() / 2], sorted.back()};
+    std::sort(ms.begin(), ms.end());
+    return {restored, ms[ms.size() / 2], ms.back()};
 }
 
 }  // namespace

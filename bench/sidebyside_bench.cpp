@@ -12,6 +12,7 @@
 //   sidebyside_bench --callgrind=engine|raw:N  one run whose timed steps alone are in TimedSteps,
 //   for `valgrind --tool=callgrind --toggle-collect=TimedSteps` (instructions per step).
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/CircleBox.h"
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -27,8 +28,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -50,10 +49,6 @@ constexpr int kEffects = 8;  // routines and tweens in flight in A0
 struct BallSpec {
     float x, y, radius;
 };
-struct WallSpec {
-    float x, y, width, height;
-};
-const WallSpec kWalls[] = {{0, -0.5f, 10, 1}, {-4.5f, 20, 1, 40}, {4.5f, 20, 1, 40}};  // floor top at y = 0
 
 std::vector<BallSpec> Layout(int count) {
     uint32_t state = 20240601u;
@@ -68,16 +63,6 @@ std::vector<BallSpec> Layout(int count) {
         balls.push_back({-3.6f + 0.8f * static_cast<float>(i % 10) + jitter, 0.4f + 0.8f * static_cast<float>(i / 10), radius});
     }
     return balls;
-}
-
-template <class Position>
-double Checksum(size_t count, Position position) {
-    double sum = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const b2Vec2 p = position(i);
-        sum += p.x * static_cast<double>(1 + i % 7) + p.y;
-    }
-    return sum;
 }
 
 struct RunResult {
@@ -110,25 +95,9 @@ class EngineScene {
 public:
     explicit EngineScene(int count) {
         Engine::Init();
-        for (const WallSpec& w : kWalls) {
-            GameObject* wall = GameObject::Create("Frames");
-            wall->transform()->SetPosition({w.x, w.y});
-            wall->AddComponent<BoxCollider2D>()->SetSize({w.width, w.height});
-        }
-        for (const BallSpec& b : Layout(count)) {
-            GameObject* ball = GameObject::Create("Ball");
-            ball->transform()->SetPosition({b.x, b.y});
-            auto* body = ball->AddComponent<Rigidbody2D>();
-            body->SetSleepMode(RigidbodySleepMode2D::NeverSleep);
-            ball->AddComponent<BallTick>();
-            GameObject* picture = GameObject::Create("Picture", ball->transform());
-            // The circle's size from the picture's scale, set before the collider is made (as the
-            // ball template does), so its shape is made once.
-            const float scale = b.radius / 0.5f;
-            picture->transform()->SetLocalScale({scale, scale, 1});
-            picture->AddComponent<CircleCollider2D>();  // radius 0.5 × scale
-            _bodies.push_back(body);
-        }
+        CircleBox::EngineWalls();
+        for (const BallSpec& b : Layout(count))
+            _bodies.push_back(CircleBox::EngineCircle<BallTick>(b.x, b.y, b.radius, "Picture"));
         for (int n = 0; n < kEffects; ++n) {
             GameObject* effect = GameObject::Create("Effect");
             auto* pulse = effect->AddComponent<Pulse>();
@@ -139,7 +108,7 @@ public:
     ~EngineScene() { Engine::Shutdown(); }
     void Step() { Engine::Frame(kStep); }
     double Sum() const {
-        return Checksum(_bodies.size(), [&](size_t i) {
+        return CircleBox::Checksum(_bodies.size(), [&](size_t i) {
             const Vec2 p = _bodies[i]->position();
             return b2Vec2{p.x, p.y};
         });
@@ -153,41 +122,13 @@ private:
 class RawScene {
 public:
     explicit RawScene(int count) : _world({0, -9.81f}) {
-        for (const WallSpec& w : kWalls) {
-            b2BodyDef def;
-            def.position = {w.x, w.y};
-            b2PolygonShape box;
-            box.SetAsBox(w.width / 2, w.height / 2);
-            b2FixtureDef fixture;
-            fixture.shape = &box;
-            fixture.density = 1;
-            fixture.friction = 0.4f;
-            _world.CreateBody(&def)->CreateFixture(&fixture);
-        }
-        for (const BallSpec& b : Layout(count)) {
-            b2BodyDef def;
-            def.type = b2_dynamicBody;
-            def.position = {b.x, b.y};
-            def.allowSleep = false;
-            def.angularDamping = 0.05f;  // the engine's default angular drag
-            b2Body* body = _world.CreateBody(&def);
-            b2CircleShape circle;
-            circle.m_radius = b.radius;
-            b2FixtureDef fixture;
-            fixture.shape = &circle;
-            fixture.density = 1;
-            fixture.friction = 0.4f;
-            body->CreateFixture(&fixture);
-            b2MassData mass;  // a mass of 1 whatever the radius, as the engine's bodies have
-            body->GetMassData(&mass);
-            mass.I *= 1.f / mass.mass;  // as the engine scales it, to the last bit
-            mass.mass = 1;
-            body->SetMassData(&mass);
-            _bodies.push_back(body);
-        }
+        CircleBox::RawWalls(_world);
+        for (const BallSpec& b : Layout(count)) _bodies.push_back(CircleBox::RawCircle(_world, b.x, b.y, b.radius));
     }
     void Step() { _world.Step(kStep, 8, 3); }
-    double Sum() const { return Checksum(_bodies.size(), [&](size_t i) { return _bodies[i]->GetPosition(); }); }
+    double Sum() const {
+        return CircleBox::Checksum(_bodies.size(), [&](size_t i) { return _bodies[i]->GetPosition(); });
+    }
     int Contacts() {
         int touching = 0;
         for (b2Contact* c = _world.GetContactList(); c; c = c->GetNext()) touching += c->IsTouching();
