@@ -1,5 +1,6 @@
 #include "app/CashoutDump.h"
 
+#include "app/DumpFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -9,13 +10,11 @@
 #include "game/rewards/UserItem.h"
 #include "game/rewards/WithdrawalPanel.h"
 
+using DumpFields::Shown;
+using DumpFields::TextOf;
 using engine::Json;
 
 namespace {
-
-Json TextOf(const engine::Text* text) { return text ? Json(text->text) : Json(); }
-
-bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
 
 Json Withdrawal() {
     const WithdrawalPanel* panel = WithdrawalPanel::instance.Get();
@@ -33,7 +32,7 @@ Json Withdrawal() {
     out.Set("taskBg", Shown(panel->taskBg));
     out.Set("tixianBg", Shown(panel->tixianBg));
     out.Set("tixianUI", Shown(panel->tixianUI));
-    out.Set("singInBtn", panel->singInBtn && Shown(panel->singInBtn->gameObject()));
+    out.Set("singInBtn", Shown(panel->singInBtn));
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "app/HudDump.h"
 
+#include "app/DumpFields.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -13,15 +14,12 @@
 #include "game/play/SettingPanel.h"
 #include "game/shell/AudioManager.h"
 
+using DumpFields::Shown;
+using DumpFields::ShownText;
+using DumpFields::TextOf;
 using engine::Json;
 
 namespace {
-
-bool Shown(const engine::Component* component) {
-    return component && component->gameObject()->activeInHierarchy();
-}
-
-Json ShownText(const engine::Text* text) { return Shown(text) ? Json(text->text) : Json(); }
 
 Json Settings() {
     const SettingPanel* panel = SettingPanel::instance.Get();
@@ -61,14 +59,14 @@ Json HudJson() {
     out.Set("HongbaoBall", Shown(hud->HongbaoBall));
     out.Set("HBCallBackBall", Shown(hud->HBCallBackBall));
     out.Set("addMoney", ShownText(hud->addMoney));
-    out.Set("addHongBaoImg", hud->addHongBaoImg && hud->addHongBaoImg->activeInHierarchy());
+    out.Set("addHongBaoImg", Shown(hud->addHongBaoImg));
     out.Set("bannerText", hud->banner && hud->banner->transform()->localScale().y > 0 ? ShownText(hud->bannerText) : Json());
-    out.Set("w_MoneyTxt", hud->w_MoneyTxt ? Json(hud->w_MoneyTxt->text) : Json());
-    out.Set("w_UserId", hud->w_UserId ? Json(hud->w_UserId->text) : Json());
+    out.Set("w_MoneyTxt", TextOf(hud->w_MoneyTxt));
+    out.Set("w_UserId", TextOf(hud->w_UserId));
     Json credited = Json::Object();
-    credited.Set("obtainText", manager->obtainText ? Json(manager->obtainText->text) : Json());
-    credited.Set("currentText", manager->currentText ? Json(manager->currentText->text) : Json());
-    credited.Set("obTtargetText", manager->obTtargetText ? Json(manager->obTtargetText->text) : Json());
+    credited.Set("obtainText", TextOf(manager->obtainText));
+    credited.Set("currentText", TextOf(manager->currentText));
+    credited.Set("obTtargetText", TextOf(manager->obTtargetText));
     out.Set("obtainTips", credited);
     out.Set("settings", Settings());
     return out;

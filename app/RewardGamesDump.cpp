@@ -1,5 +1,6 @@
 #include "app/RewardGamesDump.h"
 
+#include "app/DumpFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -13,16 +14,16 @@
 #include "game/rewards/RedItem.h"
 #include "game/rewards/RedRainPanel.h"
 
+using DumpFields::Shown;
+using DumpFields::TextOf;
 using engine::Json;
 
 namespace {
 
-Json TextOf(const engine::Text* text) { return text ? Json(text->text) : Json(); }
-
 Json Wheel(const PrizePanel* wheel) {
     if (!wheel) return {};
     Json out = Json::Object();
-    out.Set("open", wheel->gameObject()->activeInHierarchy());
+    out.Set("open", Shown(wheel));
     out.Set("title", TextOf(wheel->titleText));
     out.Set("clickCount", wheel->clickCount);
     out.Set("spinning", wheel->m_isStart);
@@ -50,7 +51,7 @@ Json Rain(const HbBtn* button) {
     out.Set("clickCount", button->clickCount);
     const RedRainPanel* rain = button->redRainPanel;
     if (!rain) return out;
-    out.Set("shown", rain->gameObject()->activeInHierarchy());
+    out.Set("shown", Shown(rain));
     out.Set("intro", rain->startImgs && rain->startImgs->activeSelf());
     Json countdown;
     for (const engine::GameObject* number : rain->numbers)

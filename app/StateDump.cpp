@@ -4,6 +4,7 @@
 
 #include "app/BallDump.h"
 #include "app/CashoutDump.h"
+#include "app/DumpFields.h"
 #include "app/HudDump.h"
 #include "app/RewardGamesDump.h"
 #include "app/SceneLoadLog.h"
@@ -121,7 +122,7 @@ Json BuildStateDump() {
 
     const bool toastShown = gm && gm->tipWindow && gm->tipWindow->activeInHierarchy() && gm->tipText;
     dump.Set("toast", toastShown ? Json(gm->tipText->text) : Json());
-    dump.Set("moneyTxt", hud && hud->moneyTxt ? Json(hud->moneyTxt->text) : Json());
+    dump.Set("moneyTxt", hud ? DumpFields::TextOf(hud->moneyTxt) : Json());
     dump.Set("rewardGames", RewardGamesJson());
     dump.Set("hud", HudJson());
     dump.Set("cashout", CashoutJson());
