@@ -48,7 +48,10 @@ HttpTestServer::Reply Faulty(Fault fault, const std::string& good) {
         // first reading applied any body that parsed, whatever the status; an error page or a
         // gateway's stale copy must not retune the game, so this is the sound behaviour.
         case Fault::Status500: return {HttpTestServer::Response(500, good)};
-        case Fault::Garbage: return {std::string("\x16\x03\x01\x02\x00\xff\xfe garbage\r\n\r\n{{{", 25)};
+        case Fault::Garbage: {
+            static constexpr char kGarbage[] = "\x16\x03\x01\x02\x00\xff\xfe garbage\r\n\r\n{{{";
+            return {std::string(kGarbage, sizeof kGarbage - 1)};
+        }
         // Ten megabytes that start like the document.
         case Fault::Huge: return {HttpTestServer::Response(200, good.substr(0, good.size() - 1) + std::string(10 << 20, ' ') + "}")};
         case Fault::None:
