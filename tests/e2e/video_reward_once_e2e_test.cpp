@@ -27,6 +27,7 @@ struct Case {
     std::vector<std::pair<const char*, int>> requests;  // how often each request went out
     const char* ledgerSource;                           // the one row's request; nullptr: no row
 };
+void PrintTo(const Case& c, std::ostream* out) { *out << c.reward; }
 
 // A saved 8 at the bottom of the box: the first drop merges with it.
 const char* kOneEight = R"({"itemPos":[{"criteria":8,"isHbBall":false,"posx":0,"posy":-3.9,"posz":0}]})";

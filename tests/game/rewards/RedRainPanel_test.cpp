@@ -110,38 +110,47 @@ TEST_F(RedRainTest, TheDaysFirstRainShowsItsStagesIsPaidAtOnceAndCoolsTheButtonD
     EXPECT_EQ(Prefs::GetInt("ClickCount"), 1);
 }
 
-TEST_F(RedRainTest, ALaterRainOfTheDayGoesThroughTheVideoOnlyWhenTheHostCanPay) {
-    for (const char* available : {"true", "false"}) {
-        SCOPED_TRACE(available);
-        Prefs::DeleteAll();
-        Prefs::SetInt("Day", 5);
-        Prefs::SetInt("ClickCount", 1);
-        UseScriptedHost(std::string(R"({"isHbAvailable":")") + available + R"("})");
-        StartGame();
-        advance(1.1);
-        BrevantUtility::ClearRequestLog();
-        ASSERT_NO_FATAL_FAILURE(RainToTheEnd());
-        const std::vector<std::string> asked = Requests({"getHB", "startHBVideo", "isHbAvailable"});
-        if (std::string(available) == "true")
-            EXPECT_EQ(asked, (std::vector<std::string>{"isHbAvailable", "startHBVideo false"}));
-        else
-            EXPECT_EQ(asked, std::vector<std::string>{"isHbAvailable"});
-        EXPECT_FALSE(rain()->gameObject()->activeSelf()) << "the rain closes either way";
-        EXPECT_TRUE(button()->isStartTime);
-        EXPECT_EQ(Prefs::GetInt("ClickCount"), 2);
-    }
-}
+// A rain played to its end: a later rain of the day goes through the video only when the host
+// can pay, and without a host even the day's first asks for nothing; every rain closes and cools
+// the button down.
+struct RainCase {
+    const char* name;
+    const char* host;  // the scripted host's answers; nullptr: no host
+    int rainsBefore;   // rains of the day already played (stored for day 5)
+    std::vector<std::string> asked;  // the rain's requests for its pay and its analytics
+};
+void PrintTo(const RainCase& c, std::ostream* out) { *out << c.name; }
 
-TEST_F(RedRainTest, WithoutTheHostARainAsksForNothingAndStillCloses) {
+const RainCase kRains[] = {
+    {"ALaterRainWhenTheHostCanPay", R"({"isHbAvailable":"true"})", 1,
+     {"customerEvent hongbaoyu", "isHbAvailable", "startHBVideo false"}},
+    {"ALaterRainWhenTheHostCannotPay", R"({"isHbAvailable":"false"})", 1,
+     {"customerEvent hongbaoyu", "isHbAvailable"}},
+    {"TheFirstRainWithoutAHost", nullptr, 0, {}},
+};
+
+class RainToTheEndTest : public RedRainTest, public ::testing::WithParamInterface<RainCase> {};
+
+TEST_P(RainToTheEndTest, ThePayGoesThroughTheVideoOnlyWhenTheHostCanPayAndTheRainClosesEitherWay) {
+    const RainCase& c = GetParam();
+    if (c.rainsBefore > 0) {
+        Prefs::SetInt("Day", 5);
+        Prefs::SetInt("ClickCount", c.rainsBefore);
+    }
+    if (c.host) UseScriptedHost(c.host);
     StartGame();
     advance(1.1);
     BrevantUtility::ClearRequestLog();
     ASSERT_NO_FATAL_FAILURE(RainToTheEnd());
-    EXPECT_EQ(Requests({"getHB", "startHBVideo", "isHbAvailable", "customerEvent"}), std::vector<std::string>{});
-    EXPECT_FALSE(manager()->isTips);
-    EXPECT_FALSE(rain()->gameObject()->activeSelf());
+    EXPECT_EQ(Requests({"getHB", "startHBVideo", "isHbAvailable", "customerEvent"}), c.asked);
+    if (!c.host) EXPECT_FALSE(manager()->isTips) << "no credit is awaited without a host";
+    EXPECT_FALSE(rain()->gameObject()->activeSelf()) << "the rain closes either way";
     EXPECT_TRUE(button()->isStartTime);
+    EXPECT_EQ(Prefs::GetInt("ClickCount"), c.rainsBefore + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rains, RainToTheEndTest, ::testing::ValuesIn(kRains),
+                         [](const ::testing::TestParamInfo<RainCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RedRainTest, ATappedEnvelopeBurstsAndGoesAnUntappedOneFallsOutOfSight) {
     StartGame();

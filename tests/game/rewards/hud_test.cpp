@@ -32,8 +32,6 @@ protected:
         advance(1.1);
         ASSERT_NE(HeldBall(), nullptr);
     }
-    static constexpr const char* kVideoHost =
-        R"({"isCarpPlayable":"suss","showVideo":{"method":"VideoCallback","arg":"suss","after":0.5}})";
 };
 
 TEST_F(HudTest, EachBoosterShowsItsCountOrItsRefillButton) {
@@ -103,63 +101,83 @@ TEST_F(HudTest, AnEmptyStockDoesNothing) {
     EXPECT_EQ(progress()->colorBallCount, 0);
 }
 
-TEST_F(HudTest, WithoutAHostARefillGrantsThreeAtOnceAndAsksNothing) {
-    Prefs::SetString("FistGame", "false");
-    Prefs::SetInt("ColorBallCount", 0);
-    Play();
-    const size_t mark = Mark();
-    ASSERT_TRUE(Click("ColorBallAdBtn"));
-    EXPECT_EQ(progress()->colorBallCount, 3);
-    EXPECT_EQ(Prefs::GetInt("ColorBallCount"), 3);
-    EXPECT_TRUE(Shown(hud()->colorBallNum));
-    EXPECT_FALSE(Shown(hud()->colorballAdBtn));
-    EXPECT_TRUE(Requests(mark).empty()) << "no video, nothing to ask or report";
-}
+// A refill of an empty booster stock through its refill button: three at once without a host,
+// three (set, not added) after a watched video with one, and nothing for a video closed early or
+// one that is not ready, which is asked for again with a toast. The other stock stays as it was.
+struct RefillCase {
+    const char* name;
+    const char* host;                // the scripted host's answers; nullptr: no host
+    bool t10;                        // the 10t ball's stock, else the colour ball's
+    std::vector<std::string> asked;  // what the press asks of the host
+    const char* toast;               // the toast the press shows; nullptr: none looked for
+    int stockAtOnce, stockAfter;     // the stock right after the press and when the video is over
+    bool reported;                   // "completeVideo" went out
+};
+void PrintTo(const RefillCase& c, std::ostream* out) { *out << c.name; }
 
-TEST_F(HudTest, AWatchedRefillVideoSetsTheStockToThreeAndStoresBoth) {
+const RefillCase kRefills[] = {
+    {"WithoutAHost", nullptr, false, {}, nullptr, 3, 3, false},
+    {"AfterAWatchedVideo",
+     R"({"isCarpPlayable":"suss","showVideo":{"method":"VideoCallback","arg":"suss","after":0.5}})",
+     true,
+     {"isCarpPlayable", "showVideo GamePanel"},
+     nullptr,
+     0,
+     3,
+     true},
+    {"NotForAVideoClosedEarly",
+     R"({"isCarpPlayable":"suss","showVideo":{"method":"VideoCallback","arg":"closed","after":0.5}})",
+     false,
+     {"isCarpPlayable", "showVideo GamePanel"},
+     nullptr,
+     0,
+     0,
+     false},
+    {"NotWithNoVideoReady",
+     R"({"isCarpPlayable":"Suss"})",
+     false,
+     {"isCarpPlayable", "initVideo GamePanel"},
+     "广告加载失败，请重试！",
+     0,
+     0,
+     false},
+};
+
+class HudRefill : public HudTest, public ::testing::WithParamInterface<RefillCase> {};
+
+TEST_P(HudRefill, AnEmptyStockIsRefilledToThreeOnlyWhenItsVideoIsWatched) {
+    const RefillCase& c = GetParam();
+    const char* key = c.t10 ? "10tBallCount" : "ColorBallCount";
+    const char* otherKey = c.t10 ? "ColorBallCount" : "10tBallCount";
+    const auto stock = [&] { return c.t10 ? progress()->t10BallCount : progress()->colorBallCount; };
+    const auto otherStock = [&] { return c.t10 ? progress()->colorBallCount : progress()->t10BallCount; };
     Prefs::SetString("FistGame", "false");
-    Prefs::SetInt("10tBallCount", 0);
-    Prefs::SetInt("ColorBallCount", 2);
-    UseScriptedHost(kVideoHost);
+    Prefs::SetInt(key, 0);
+    Prefs::SetInt(otherKey, 2);
+    if (c.host) UseScriptedHost(c.host);
     Play();
     const size_t mark = Mark();
-    ASSERT_TRUE(Click("T10BallAdBtn"));
-    EXPECT_EQ(Requests(mark), (std::vector<std::string>{"isCarpPlayable", "showVideo GamePanel"}));
-    EXPECT_EQ(progress()->t10BallCount, 0) << "nothing before the video ends";
+    ASSERT_TRUE(Click(c.t10 ? "T10BallAdBtn" : "ColorBallAdBtn"));
+    EXPECT_EQ(Requests(mark), c.asked);
+    EXPECT_EQ(stock(), c.stockAtOnce) << "nothing before the video ends";
+    EXPECT_EQ(Prefs::GetInt(key), c.stockAtOnce);
+    if (c.toast) {
+        EXPECT_TRUE(Shown(manager()->tipWindow));
+        EXPECT_EQ(manager()->tipText->text, c.toast);
+    }
+
     advance(0.6);
-    EXPECT_EQ(progress()->t10BallCount, 3) << "set, not added";
-    EXPECT_EQ(progress()->colorBallCount, 2);
-    EXPECT_EQ(Prefs::GetInt("10tBallCount"), 3);
-    EXPECT_EQ(Prefs::GetInt("ColorBallCount"), 2);
-    EXPECT_TRUE(Sent("completeVideo", mark));
-    EXPECT_FALSE(Shown(hud()->t10ballAdBtn));
+    EXPECT_EQ(stock(), c.stockAfter);
+    EXPECT_EQ(Prefs::GetInt(key), c.stockAfter);
+    EXPECT_EQ(otherStock(), 2);
+    EXPECT_EQ(Prefs::GetInt(otherKey), 2);
+    EXPECT_EQ(Sent("completeVideo", mark), c.reported);
+    EXPECT_EQ(Shown(c.t10 ? hud()->t10BallNum : hud()->colorBallNum), c.stockAfter > 0);
+    EXPECT_EQ(Shown(c.t10 ? hud()->t10ballAdBtn : hud()->colorballAdBtn), c.stockAfter <= 0);
 }
 
-TEST_F(HudTest, AVideoClosedEarlyGrantsNothing) {
-    Prefs::SetString("FistGame", "false");
-    Prefs::SetInt("ColorBallCount", 0);
-    UseScriptedHost(R"({"isCarpPlayable":"suss","showVideo":{"method":"VideoCallback","arg":"closed","after":0.5}})");
-    Play();
-    const size_t mark = Mark();
-    ASSERT_TRUE(Click("ColorBallAdBtn"));
-    advance(0.6);
-    EXPECT_EQ(progress()->colorBallCount, 0);
-    EXPECT_FALSE(Sent("completeVideo", mark));
-    EXPECT_TRUE(Shown(hud()->colorballAdBtn));
-}
-
-TEST_F(HudTest, ARefillWithNoVideoReadyAsksForOneAndSaysSo) {
-    Prefs::SetString("FistGame", "false");
-    Prefs::SetInt("ColorBallCount", 0);
-    UseScriptedHost(R"({"isCarpPlayable":"Suss"})");
-    Play();
-    const size_t mark = Mark();
-    ASSERT_TRUE(Click("ColorBallAdBtn"));
-    EXPECT_EQ(Requests(mark), (std::vector<std::string>{"isCarpPlayable", "initVideo GamePanel"}));
-    EXPECT_TRUE(Shown(manager()->tipWindow));
-    EXPECT_EQ(manager()->tipText->text, "广告加载失败，请重试！");
-    EXPECT_EQ(progress()->colorBallCount, 0);
-}
+INSTANTIATE_TEST_SUITE_P(Refills, HudRefill, ::testing::ValuesIn(kRefills),
+                         [](const ::testing::TestParamInfo<RefillCase>& info) { return std::string(info.param.name); });
 
 // The panel shows the host's balance, also while an amount is still on its way to the HUD's chip.
 TEST_F(HudTest, TheCashOutButtonOpensTheDisplayOnlyPanelWithTheBalance) {
