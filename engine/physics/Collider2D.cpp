@@ -200,8 +200,7 @@ Rect Collider2D::bounds() const {
             box.upperBound.y - box.lowerBound.y};
 }
 
-const Collider2D::Receivers& Collider2D::ContactReceivers(uint64_t pass) {
-    if (_receivers.checkedPass == pass) return _receivers;
+const Collider2D::Receivers& Collider2D::ReadReceivers(uint64_t pass) {
     _receivers.checkedPass = pass;
     const GameObject* own = gameObject();
     const GameObject* body = _rigidbody ? _rigidbody->gameObject() : nullptr;

@@ -72,7 +72,10 @@ private:
         uint64_t ownStamp = 0, bodyStamp = 0;
         bool read = false;
     };
-    const Receivers& ContactReceivers(uint64_t pass);
+    const Receivers& ContactReceivers(uint64_t pass) {
+        return _receivers.checkedPass == pass ? _receivers : ReadReceivers(pass);
+    }
+    const Receivers& ReadReceivers(uint64_t pass);
 
     Rigidbody2D* FindRigidbody(const Rigidbody2D* excluded) const;
     void Attach(const Rigidbody2D* excluded = nullptr);

@@ -216,30 +216,36 @@ void ContactTracker::Send(uint32_t index, Event event) {
         cb = r.b.Get();
         if (!ca || !cb) return;
     }
+    const Ref<Collider2D> a = r.a, b = r.b;
     if (event == Event::Stay) {
         // Sleeping pairs get no stay; asking that first spares building the receiver lists.
         if (!r.fixtureA->GetBody()->IsAwake() && !r.fixtureB->GetBody()->IsAwake()) return;
-        const unsigned wanted = ca->ContactReceivers(_pass).callbacks | cb->ContactReceivers(_pass).callbacks;
-        if (!(wanted & callback)) return;
+        // A stay's receivers are read for both sides before either hears it.
+        const Collider2D::Receivers& ra = ca->ContactReceivers(_pass);
+        const Collider2D::Receivers& rb = cb->ContactReceivers(_pass);
+        if (!((ra.callbacks | rb.callbacks) & callback)) return;
+        if (SendToSide(ca, cb, ra, index, callback) && (!a.Get() || !b.Get())) return;
+        SendToSide(cb, ca, rb, index, callback);
+        return;
     }
-    const Ref<Collider2D> a = r.a, b = r.b;
-    if (!SendToSide(ca, cb, index, callback)) {
-        SendToSide(cb, ca, index, callback);
+    if (!SendToSide(ca, cb, ca->ContactReceivers(_pass), index, callback)) {
+        SendToSide(cb, ca, cb->ContactReceivers(_pass), index, callback);
         return;
     }
     // The first side's callbacks may have destroyed the second side outright.
     ca = a.Get();
     cb = b.Get();
-    if (ca && cb) SendToSide(cb, ca, index, callback);
+    if (ca && cb) SendToSide(cb, ca, cb->ContactReceivers(_pass), index, callback);
 }
 
-bool ContactTracker::SendToSide(Collider2D* me, Collider2D* other, uint32_t index, unsigned callback) {
-    const Collider2D::Receivers& receivers = me->ContactReceivers(_pass);
+bool ContactTracker::SendToSide(Collider2D* me, Collider2D* other, const Collider2D::Receivers& receivers,
+                                uint32_t index, unsigned callback) {
     if (!(receivers.callbacks & callback)) return false;
     const bool trigger = _records[index].trigger;
     if (!trigger) FillCollision(me, other, index, callback != kCollisionExit);
+    // Both sides are alive here; a behaviour's callback may destroy either before the next one.
     const Ref<Collider2D> meRef = me, otherRef = other;
-    for (size_t i = 0; meRef.Get() && otherRef.Get() && i < receivers.behaviours.size(); ++i) {
+    for (size_t i = 0; i < receivers.behaviours.size() && (i == 0 || (meRef.Get() && otherRef.Get())); ++i) {
         MonoBehaviour* behaviour = receivers.behaviours[i].Get();
         if (behaviour && (behaviour->callbacks() & callback)) Invoke(behaviour, callback, _collision, other);
     }
@@ -262,7 +268,7 @@ void ContactTracker::FillCollision(Collider2D* me, Collider2D* other, uint32_t i
     const Record& r = _records[index];
     if (!withPoints || r.state != State::Touching) return;
     // Box2D's normal points from fixture A to fixture B; ours points towards the receiver.
-    c._normalSign = r.a.Get() == me ? -1.f : 1.f;
+    c._normalSign = r.colliderA == me ? -1.f : 1.f;
     c._unmeasured = r.contact;
 }
 

@@ -12,11 +12,10 @@
 
 #include "engine/core/PooledHashMap.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 
 namespace engine {
-
-class Collider2D;
 
 class ContactTracker final : public b2ContactListener {
 public:
@@ -67,7 +66,8 @@ private:
     void EndRecord(uint32_t index);
     void Send(uint32_t index, Event event);
     // False when no behaviour of that side hears this callback (and nothing was called).
-    bool SendToSide(Collider2D* me, Collider2D* other, uint32_t index, unsigned callback);
+    bool SendToSide(Collider2D* me, Collider2D* other, const Collider2D::Receivers& receivers, uint32_t index,
+                    unsigned callback);
     void FillCollision(Collider2D* me, Collider2D* other, uint32_t index, bool withPoints);
     static unsigned CallbackFor(bool trigger, Event event);
 
