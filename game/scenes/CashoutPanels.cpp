@@ -16,12 +16,6 @@
 #include "game/scenes/HudLayout.h"
 #include "game/scenes/SuperPanels.h"
 
-using engine::Color;
-using engine::GameObject;
-using engine::RectTransform;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vec2;
 using namespace CashoutWidgets;
 
 namespace {

@@ -24,13 +24,6 @@
 #include "game/scenes/SettingScreen.h"
 #include "game/scenes/UiBuild.h"
 
-using engine::Color;
-using engine::GameObject;
-using engine::RectTransform;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vec2;
-
 namespace {
 
 using namespace HudWidgets;

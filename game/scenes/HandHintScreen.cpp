@@ -6,11 +6,6 @@
 #include "game/play/HandHint.h"
 #include "game/scenes/HudWidgets.h"
 
-using engine::Color;
-using engine::RectTransform;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vec2;
 using namespace HudWidgets;
 
 namespace {

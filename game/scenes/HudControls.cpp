@@ -16,11 +16,6 @@
 #include "game/scenes/HudLayout.h"
 #include "game/scenes/HudWidgets.h"
 
-using engine::Color;
-using engine::RectTransform;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vec2;
 using namespace HudWidgets;
 
 namespace {

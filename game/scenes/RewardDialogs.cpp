@@ -19,12 +19,6 @@
 #include "game/scenes/CashoutSprites.h"
 #include "game/scenes/HudWidgets.h"
 
-using engine::Color;
-using engine::GameObject;
-using engine::RectTransform;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vec2;
 using namespace HudWidgets;
 
 namespace {

@@ -19,13 +19,7 @@
 #include "game/scenes/RewardWheel.h"
 #include "game/scenes/UiBuild.h"
 
-using engine::Color;
-using engine::GameObject;
-using engine::RectTransform;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vec2;
-namespace W = UiBuild;
+using namespace UiBuild;
 
 namespace {
 
@@ -54,27 +48,27 @@ engine::Text* Outlined(engine::Text* text, float width = 1) {
 // A round entry button on the HUD with its caption below; returns the caption.
 engine::Text* EntryButton(const std::string& name, Transform* hud, Vec2 at, const char* sprite, const std::string& caption,
                           engine::Button*& button) {
-    RectTransform* rect = W::Box(name, hud, {0, 1}, at, kButtonSize);
-    W::Picture(rect, sprite, Color::white(), true)->preserveAspect = true;
+    RectTransform* rect = Box(name, hud, {0, 1}, at, kButtonSize);
+    Picture(rect, sprite, Color::white(), true)->preserveAspect = true;
     button = rect->gameObject()->AddComponent<engine::Button>();
-    return Outlined(W::Caption("Caption", rect->transform(), {0, -kHudCaptionDrop}, {180, 40}, caption, 26, kGold,
-                               TextAnchor::MiddleCenter, true));
+    return Outlined(Caption("Caption", rect->transform(), {0, -kHudCaptionDrop}, {180, 40}, caption, 26, kGold,
+                            TextAnchor::MiddleCenter, true));
 }
 
 // The winner ticker: one line in view inside its masked frame, which says the lines are invented.
 void BuildTicker(Transform* hud) {
-    RectTransform* frame = W::Box("PrizeBanner", hud, {0, 1}, {36, -kTickerTop}, {kTickerWidth, kTickerHeight});
-    W::Picture(frame, "panel_bg", kTicker, false);
-    RectTransform* badge = W::Centred("Simulated", frame->transform(), {-kTickerWidth / 2 + 72, 0}, {132, 36});
-    W::Picture(badge, "panel_bg", kBadge, false);
-    W::Label(W::Stretch("Label", badge->transform()), "模拟播报", 22, Color::white(), TextAnchor::MiddleCenter, true);
+    RectTransform* frame = Box("PrizeBanner", hud, {0, 1}, {36, -kTickerTop}, {kTickerWidth, kTickerHeight});
+    Picture(frame, "panel_bg", kTicker, false);
+    RectTransform* badge = Centred("Simulated", frame->transform(), {-kTickerWidth / 2 + 72, 0}, {132, 36});
+    Picture(badge, "panel_bg", kBadge, false);
+    Label(Stretch("Label", badge->transform()), "模拟播报", 22, Color::white(), TextAnchor::MiddleCenter, true);
     const Vec2 lineSize{kTickerWidth - 180, kTickerHeight};
-    RectTransform* lines = W::Centred("Lines", frame->transform(), {80, 0}, lineSize);
+    RectTransform* lines = Centred("Lines", frame->transform(), {80, 0}, lineSize);
     lines->gameObject()->AddComponent<engine::RectMask2D>();
     auto* banner = frame->gameObject()->AddComponent<PrizeBanner>();
     const auto line = [&](const char* name, float y) {
-        return W::Caption(name, lines->transform(), {0, y}, lineSize, "", 28, Color::white(), TextAnchor::MiddleLeft,
-                          false);
+        return Caption(name, lines->transform(), {0, y}, lineSize, "", 28, Color::white(), TextAnchor::MiddleLeft,
+                       false);
     };
     banner->contentText = line("ContentText", 0);
     banner->contentText_2 = line("ContentText_2", -PrizeBanner::LINE_HEIGHT);
@@ -83,11 +77,11 @@ void BuildTicker(Transform* hud) {
 GameObject* BuildEnvelope() {
     RectTransform* rect = RectTransform::Create("RedItem", nullptr);
     rect->SetSizeDelta({130, 170});
-    W::Picture(rect, RewardSprites::ENVELOPE, Color::white(), true)->preserveAspect = true;
+    Picture(rect, RewardSprites::ENVELOPE, Color::white(), true)->preserveAspect = true;
     rect->gameObject()->AddComponent<engine::Button>();
     auto* item = rect->gameObject()->AddComponent<RedItem>();
-    RectTransform* fx = W::Centred("Fx", rect->transform(), {0, 0}, {240, 240});
-    W::Picture(fx, "spark", kGold, false);
+    RectTransform* fx = Centred("Fx", rect->transform(), {0, 0}, {240, 240});
+    Picture(fx, "spark", kGold, false);
     item->fx = fx->gameObject();
     item->fx->SetActive(false);
     return rect->gameObject();
@@ -95,21 +89,21 @@ GameObject* BuildEnvelope() {
 
 GameObject* BigText(const std::string& name, Transform* panel, const std::string& text, int size) {
     engine::Text* label =
-        Outlined(W::Caption(name, panel, {0, 120}, {1000, 360}, text, size, kGold, TextAnchor::MiddleCenter, true), 5);
+        Outlined(Caption(name, panel, {0, 120}, {1000, 360}, text, size, kGold, TextAnchor::MiddleCenter, true), 5);
     label->gameObject()->SetActive(false);
     return label->gameObject();
 }
 
 RedRainPanel* BuildRain(Transform* hud) {
-    GameObject* panel = W::HiddenPanel("RedRainPanel", hud, {0, 0, 0, 0.6f});
+    GameObject* panel = HiddenPanel("RedRainPanel", hud, {0, 0, 0, 0.6f});
     auto* rain = panel->AddComponent<RedRainPanel>();
     rain->obj = kEnvelopeTemplate;
-    RectTransform* intro = W::Centred("StartImgs", panel->transform(), {0, 120}, {1000, 400});
-    Outlined(W::Caption("Title", intro->transform(), {0, 60}, {1000, 160}, "红包雨来袭！", 110, kGold,
-                        TextAnchor::MiddleCenter, true),
+    RectTransform* intro = Centred("StartImgs", panel->transform(), {0, 120}, {1000, 400});
+    Outlined(Caption("Title", intro->transform(), {0, 60}, {1000, 160}, "红包雨来袭！", 110, kGold,
+                     TextAnchor::MiddleCenter, true),
              4);
-    Outlined(W::Caption("Hint", intro->transform(), {0, -80}, {1000, 80}, "点击飘落的红包", 48, Color::white(),
-                        TextAnchor::MiddleCenter, true),
+    Outlined(Caption("Hint", intro->transform(), {0, -80}, {1000, 80}, "点击飘落的红包", 48, Color::white(),
+                     TextAnchor::MiddleCenter, true),
              2);
     rain->startImgs = intro->gameObject();
     rain->startImgs->SetActive(false);

@@ -20,14 +20,8 @@
 #include "game/scenes/RewardSprites.h"
 #include "game/scenes/UiBuild.h"
 
-using engine::Color;
-using engine::GameObject;
-using engine::RectTransform;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vec2;
 using engine::Vec3;
-namespace W = UiBuild;
+using namespace UiBuild;
 
 namespace {
 
@@ -85,31 +79,31 @@ const char* PictureOf(Kind kind) {
 }
 
 engine::Image* Icon(const std::string& name, Transform* parent, Vec2 position, Vec2 size, const char* sprite) {
-    return W::Icon(W::Centred(name, parent, position, size), sprite);
+    return UiBuild::Icon(Centred(name, parent, position, size), sprite);
 }
 
 // One slot: its tile, the prize picture and the prize's name.
 GameObject* Slot(int slot, int grade, Transform* wheel, const std::shared_ptr<engine::Sprite>& normal) {
     const Vec2 cell = kSlotCells[static_cast<size_t>(slot)];
-    RectTransform* rect = W::Centred("Slot" + std::to_string(slot), wheel, cell * kSlotPitch, {kSlotSize, kSlotSize});
+    RectTransform* rect = Centred("Slot" + std::to_string(slot), wheel, cell * kSlotPitch, {kSlotSize, kSlotSize});
     auto* tile = rect->gameObject()->AddComponent<engine::Image>();
     tile->sprite = normal;
     tile->raycastTarget = false;
     const Prize& prize = kPrizes[static_cast<size_t>(grade)];
     Icon("Picture", rect->transform(), {0, 28}, {130, 130}, PictureOf(prize.kind));
-    W::Caption("Prize", rect->transform(), {0, -80}, {240, 56}, prize.name, 36, kInk, TextAnchor::MiddleCenter, true);
+    Caption("Prize", rect->transform(), {0, -80}, {240, 56}, prize.name, 36, kInk, TextAnchor::MiddleCenter, true);
     return rect->gameObject();
 }
 
 // A booster prize's popup, at the wheel's centre.
 General* BoosterPopup(const std::string& name, Transform* wheel, const char* sprite) {
-    RectTransform* root = W::Centred(name, wheel, {0, 0}, {0, 0});
+    RectTransform* root = Centred(name, wheel, {0, 0}, {0, 0});
     auto* popup = root->gameObject()->AddComponent<General>();
-    RectTransform* scale = W::Centred("ScaleUI", root->transform(), {0, 0}, {340, 340});
-    W::Picture(scale, "panel_bg", Color::Hex(0x000000, 0.55f), false);
+    RectTransform* scale = Centred("ScaleUI", root->transform(), {0, 0}, {340, 340});
+    Picture(scale, "panel_bg", Color::Hex(0x000000, 0.55f), false);
     Icon("Picture", scale->transform(), {0, 30}, {200, 200}, sprite);
-    popup->countText = W::Caption("CountText", scale->transform(), {0, -120}, {300, 80}, "X1", 64, kGold,
-                                  TextAnchor::MiddleCenter, true);
+    popup->countText =
+        Caption("CountText", scale->transform(), {0, -120}, {300, 80}, "X1", 64, kGold, TextAnchor::MiddleCenter, true);
     popup->scaleUI = scale->gameObject();
     scale->transform()->SetLocalScale({0, 0, 0});
     root->gameObject()->SetActive(false);
@@ -119,12 +113,12 @@ General* BoosterPopup(const std::string& name, Transform* wheel, const char* spr
 // A bar's popup: an amount above the wheel's centre and a picture that flies onto the bar.
 void BarPopup(const std::string& name, Transform* wheel, const char* sprite, GameObject*& ui, GameObject*& flyer,
               engine::Text*& amount) {
-    RectTransform* root = W::Centred(name, wheel, {0, 0}, {0, 0});
+    RectTransform* root = Centred(name, wheel, {0, 0}, {0, 0});
     flyer = Icon(name + "Picture", root->transform(), {0, 0}, {150, 190}, sprite)->gameObject();
     flyer->transform()->SetLocalScale({0, 0, 0});
     ui = root->gameObject();
     ui->SetActive(false);
-    amount = W::Caption(name + "Text", wheel, {0, 170}, {400, 110}, "", 88, kGold, TextAnchor::MiddleCenter, true);
+    amount = Caption(name + "Text", wheel, {0, 170}, {400, 110}, "", 88, kGold, TextAnchor::MiddleCenter, true);
     amount->effect = engine::Text::Effect::Outline;
     amount->effectColor = Color::Hex(0x5A1008);
     amount->gameObject()->SetActive(false);
@@ -134,50 +128,50 @@ void BarPopup(const std::string& name, Transform* wheel, const char* sprite, Gam
 template <class Bar>
 Bar* BarRow(const std::string& name, Transform* card, Vec2 icon, const char* sprite, const char* caption,
             const char* claim, engine::Button*& claimButton) {
-    RectTransform* row = W::Centred(name, card, icon, {100, 100});
+    RectTransform* row = Centred(name, card, icon, {100, 100});
     auto* bar = row->gameObject()->AddComponent<Bar>();
     Icon("Icon", row->transform(), {0, 0}, {90, 110}, sprite);
     const float left = kBarLeft - icon.x, right = kBarRight - icon.x;
-    W::Caption("Caption", row->transform(), {(left + right) / 2, 50}, {right - left, 44}, caption, 32, kGold,
-               TextAnchor::MiddleLeft, true);
-    RectTransform* back = W::Centred("Bar", row->transform(), {(left + right) / 2, -4}, {right - left, 46});
-    W::Picture(back, "panel_bg", kBarBack, false);
-    bar->img_Progress = W::Picture(W::Stretch("Fill", back->transform()), "panel_bg", kBarFill, false);
+    Caption("Caption", row->transform(), {(left + right) / 2, 50}, {right - left, 44}, caption, 32, kGold,
+            TextAnchor::MiddleLeft, true);
+    RectTransform* back = Centred("Bar", row->transform(), {(left + right) / 2, -4}, {right - left, 46});
+    Picture(back, "panel_bg", kBarBack, false);
+    bar->img_Progress = Picture(Stretch("Fill", back->transform()), "panel_bg", kBarFill, false);
     bar->img_Progress->type = engine::Image::Type::Filled;
     bar->img_Progress->SetFillAmount(0);
     bar->text_Progress =
-        W::Label(W::Stretch("Text", back->transform()), "0/100", 32, Color::white(), TextAnchor::MiddleCenter, true);
+        Label(Stretch("Text", back->transform()), "0/100", 32, Color::white(), TextAnchor::MiddleCenter, true);
     bar->text_Progress->effect = engine::Text::Effect::Outline;
-    claimButton = W::TextButton(name + "Claim", row->transform(), {kClaimX - icon.x, 0}, {170, 84}, claim, kButton, 36);
+    claimButton = TextButton(name + "Claim", row->transform(), {kClaimX - icon.x, 0}, {170, 84}, claim, kButton, 36);
     return bar;
 }
 
 void Title(Transform* card, float y, const std::string& text, Color color) {
-    W::Caption("Title", card, {0, y}, {800, 100}, text, 68, color, TextAnchor::MiddleCenter, true);
+    Caption("Title", card, {0, y}, {800, 100}, text, 68, color, TextAnchor::MiddleCenter, true);
 }
 
 // The odds disclosure, over the wheel.
 void BuildOddsPanel(Transform* wheelRoot, PrizePanel* wheel, engine::Button* opener) {
-    GameObject* panel = W::HiddenPanel("PrizeOddsPanel", wheelRoot, {0, 0, 0, 0.5f});
+    GameObject* panel = HiddenPanel("PrizeOddsPanel", wheelRoot, {0, 0, 0, 0.5f});
     auto* odds = panel->AddComponent<PrizeOddsPanel>();
     odds->prizePanel = wheel;
-    RectTransform* card = W::Centred("Card", panel->transform(), {0, 40}, {900, 1240});
-    W::Picture(card, "panel_bg", kPaper, false);
+    RectTransform* card = Centred("Card", panel->transform(), {0, 40}, {900, 1240});
+    Picture(card, "panel_bg", kPaper, false);
     Transform* c = card->transform();
     Title(c, 540, "概率公示", kCard);
-    W::Caption("Note", c, {0, 465}, {820, 50}, "按现金进度和手机碎片进度使用下列概率", 30, kGrey);
+    Caption("Note", c, {0, 465}, {820, 50}, "按现金进度和手机碎片进度使用下列概率", 30, kGrey);
     for (int grade = 0; grade < PrizePanel::GRADE_COUNT; ++grade) {
         const float y = 380 - 90.f * static_cast<float>(grade);
         const std::string row = "Row" + std::to_string(grade);
-        W::Caption(row + "Name", c, {-170, y}, {440, 70}, PrizeName(grade), 40, kInk, TextAnchor::MiddleLeft, false);
+        Caption(row + "Name", c, {-170, y}, {440, 70}, PrizeName(grade), 40, kInk, TextAnchor::MiddleLeft, false);
         odds->rateTexts[static_cast<size_t>(grade)] =
-            W::Caption(row + "Rate", c, {250, y}, {240, 70}, "", 42, kCard, TextAnchor::MiddleRight, true);
+            Caption(row + "Rate", c, {250, y}, {240, 70}, "", 42, kCard, TextAnchor::MiddleRight, true);
     }
-    engine::Text* sentence = W::Caption("Disclosure", c, {0, -370}, {800, 110},
-                                        "按当前概率，现金进度最高99.9，手机碎片最高99，无法集满100。", 34, kInk,
-                                        TextAnchor::MiddleCenter, true);
+    engine::Text* sentence =
+        Caption("Disclosure", c, {0, -370}, {800, 110}, "按当前概率，现金进度最高99.9，手机碎片最高99，无法集满100。",
+                34, kInk, TextAnchor::MiddleCenter, true);
     sentence->lineSpacing = 1.2f;
-    engine::Button* close = W::TextButton("OddsCloseBtn", c, {0, -520}, {420, 110}, "知道了", kButton, 42);
+    engine::Button* close = TextButton("OddsCloseBtn", c, {0, -520}, {420, 110}, "知道了", kButton, 42);
     close->onClick.Subscribe([panel] { panel->SetActive(false); });
     opener->onClick.Subscribe([panel] { panel->SetActive(true); });
 }
@@ -185,7 +179,7 @@ void BuildOddsPanel(Transform* wheelRoot, PrizePanel* wheel, engine::Button* ope
 GameObject* BuildIcon(const char* name, const char* sprite, Vec2 size) {
     RectTransform* rect = RectTransform::Create(name, nullptr);
     rect->SetSizeDelta(size);
-    W::Picture(rect, sprite, Color::white(), false);
+    Picture(rect, sprite, Color::white(), false);
     return rect->gameObject();
 }
 
@@ -201,7 +195,7 @@ void RegisterPrizeTemplates() {
 }
 
 PrizePanel* BuildPrizePanel(Transform* container) {
-    GameObject* root = W::HiddenPanel("PrizePanel", container, {0, 0, 0, 0.6f});
+    GameObject* root = HiddenPanel("PrizePanel", container, {0, 0, 0, 0.6f});
     auto* wheel = root->AddComponent<PrizePanel>();
     wheel->btnSprit = {engine::Sprites::Get(RewardSprites::SLOT), engine::Sprites::Get(RewardSprites::SLOT_LIT)};
     wheel->btnSp = {engine::Sprites::Get(RewardSprites::SPIN), engine::Sprites::Get(RewardSprites::SPIN_VIDEO)};
@@ -211,18 +205,18 @@ PrizePanel* BuildPrizePanel(Transform* container) {
     wheel->moneyFly = fly;
 
     // Below the top band's edge, where the pause button sits.
-    RectTransform* card = W::Centred("Card", root->transform(), {0, -60}, kCardSize);
-    W::Picture(card, "panel_bg", kCard, false);
+    RectTransform* card = Centred("Card", root->transform(), {0, -60}, kCardSize);
+    Picture(card, "panel_bg", kCard, false);
     Transform* c = card->transform();
     Title(c, 745, "幸运转盘", kGold);
-    engine::Button* close = W::TextButton("PrizeCloseBtn", c, {425, 750}, {90, 90}, "×", kQuiet, 48);
+    engine::Button* close = TextButton("PrizeCloseBtn", c, {425, 750}, {90, 90}, "×", kQuiet, 48);
     close->onClick.Subscribe([wheel] { wheel->SetActive(false); });
-    wheel->titleText = W::Caption("TitleText", c, {0, 655}, {900, 60}, PrizePanel::TitleFor(0), 40, Color::white(),
-                                  TextAnchor::MiddleCenter, true);
+    wheel->titleText = Caption("TitleText", c, {0, 655}, {900, 60}, PrizePanel::TitleFor(0), 40, Color::white(),
+                               TextAnchor::MiddleCenter, true);
 
-    RectTransform* plate = W::Centred("Plate", c, kWheelCentre, {3 * kSlotPitch + 30, 3 * kSlotPitch + 30});
-    W::Picture(plate, "panel_bg", kPlate, false);
-    Transform* w = W::Centred("Wheel", c, kWheelCentre, {3 * kSlotPitch, 3 * kSlotPitch})->transform();
+    RectTransform* plate = Centred("Plate", c, kWheelCentre, {3 * kSlotPitch + 30, 3 * kSlotPitch + 30});
+    Picture(plate, "panel_bg", kPlate, false);
+    Transform* w = Centred("Wheel", c, kWheelCentre, {3 * kSlotPitch, 3 * kSlotPitch})->transform();
     // Grade g's walk rests on the slot before numbers[g]: that slot shows grade g's prize.
     std::array<int, PrizePanel::GRADE_COUNT> gradeOfSlot{};
     for (int grade = 0; grade < PrizePanel::GRADE_COUNT; ++grade) {
@@ -232,14 +226,14 @@ PrizePanel* BuildPrizePanel(Transform* container) {
     for (int slot = 0; slot < PrizePanel::GRADE_COUNT; ++slot)
         wheel->rewardList.push_back(Slot(slot, gradeOfSlot[static_cast<size_t>(slot)], w, wheel->btnSprit[0]));
 
-    RectTransform* spin = W::Centred("StartBtn", w, {0, 0}, {kSlotSize, kSlotSize});
+    RectTransform* spin = Centred("StartBtn", w, {0, 0}, {kSlotSize, kSlotSize});
     wheel->btn = spin->gameObject()->AddComponent<engine::Image>();
     wheel->btn->sprite = wheel->btnSp[0];
     auto* pulse = spin->gameObject()->AddComponent<engine::Animator>();
     pulse->amplitude = 0.05f;
     spin->gameObject()->AddComponent<engine::Button>()->onClick.Subscribe([wheel] { wheel->StartPrizeClick(); });
-    engine::Text* go = W::Label(W::Centred("Label", spin->transform(), {0, -28}, {200, 90}), "抽奖", 60, Color::white(),
-                                TextAnchor::MiddleCenter, true);
+    engine::Text* go = Label(Centred("Label", spin->transform(), {0, -28}, {200, 90}), "抽奖", 60, Color::white(),
+                             TextAnchor::MiddleCenter, true);
     go->effect = engine::Text::Effect::Outline;
     go->effectColor = Color::Hex(0x7A1A12);
 
@@ -258,9 +252,9 @@ PrizePanel* BuildPrizePanel(Transform* container) {
     wheel->general = {BoosterPopup("General10t", w, BallSprites::T10_MARKER),
                       BoosterPopup("GeneralColor", w, BallSprites::COLOR_MARKER)};
 
-    engine::Button* oddsButton = W::TextButton("OddsBtn", c, {-230, -700}, {340, 100}, "概率公示", kButton, 42);
+    engine::Button* oddsButton = TextButton("OddsBtn", c, {-230, -700}, {340, 100}, "概率公示", kButton, 42);
     // The title counts every spin of the day as free: from the third on, the price is a video.
-    W::Caption("Rules", c, {220, -700}, {420, 60}, "每天10次，第3次起看视频", 32, kGold);
+    Caption("Rules", c, {220, -700}, {420, 60}, "每天10次，第3次起看视频", 32, kGold);
     BuildOddsPanel(root->transform(), wheel, oddsButton);
     return wheel;
 }

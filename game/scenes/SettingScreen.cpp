@@ -17,9 +17,6 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/VolumeSlider.h"
 
-using engine::RectTransform;
-using engine::TextAnchor;
-using engine::Transform;
 using namespace HudWidgets;
 
 namespace {

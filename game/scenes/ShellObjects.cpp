@@ -22,10 +22,6 @@
 #include "game/shell/UiManager.h"
 #include "game/shell/VolumeSlider.h"
 
-using engine::Color;
-using engine::GameObject;
-using engine::RectTransform;
-using engine::Transform;
 using namespace ShellUi;
 
 namespace {

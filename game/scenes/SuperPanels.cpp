@@ -16,11 +16,6 @@
 #include "game/scenes/CashoutSprites.h"
 #include "game/scenes/CashoutWidgets.h"
 
-using engine::Color;
-using engine::RectTransform;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vec2;
 using namespace CashoutWidgets;
 
 namespace {

@@ -19,6 +19,15 @@ class Transform;
 
 namespace UiBuild {
 
+// The engine's names the screen builders are written in: a builder that uses this namespace (or
+// one of the widget namespaces that stand on it) writes them bare.
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::TextAnchor;
+using engine::Transform;
+using engine::Vec2;
+
 // Drawing order of the game's dialogs, panels and windows: above every screen and HUD (0), the
 // red-envelope rain's canvas (5) and the shell's pause button (10); under the loading cover (500)
 // and the host's own screens (1000 and up). Among dialogs, the one opened last lies on top.

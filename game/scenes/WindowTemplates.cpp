@@ -12,10 +12,6 @@
 #include "game/shell/VictoryWindow.h"
 #include "game/shell/WindowManager.h"
 
-using engine::Color;
-using engine::GameObject;
-using engine::RectTransform;
-using engine::Transform;
 using namespace ShellUi;
 
 namespace {
