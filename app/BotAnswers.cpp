@@ -17,19 +17,30 @@
 
 namespace {
 
+// The first enabled widget under `object` (itself included) on an object whose name passes
+// `named`, in the order GetComponentsInChildren lists them (active objects, depth first); the
+// walk stops there instead of listing every widget of the panel each frame.
+template <class Named>
+engine::Selectable* FirstWidget(const engine::GameObject* object, const Named& named) {
+    if (!object->activeInHierarchy()) return nullptr;
+    if (named(object->name()))
+        for (const auto& component : object->components())
+            if (auto* widget = dynamic_cast<engine::Selectable*>(component.get()); widget && widget->enabled())
+                return widget;
+    for (const engine::Transform* child : object->transform()->children())
+        if (engine::Selectable* widget = FirstWidget(child->gameObject(), named)) return widget;
+    return nullptr;
+}
+
 // The widget under `root` (itself included) named `name`, active and enabled, or nullptr.
 engine::Selectable* Widget(engine::GameObject* root, std::string_view name) {
     if (!root) return nullptr;
-    for (engine::Selectable* widget : root->GetComponentsInChildren<engine::Selectable>())
-        if (widget->enabled() && widget->gameObject()->name() == name) return widget;
-    return nullptr;
+    return FirstWidget(root, [name](const std::string& own) { return own == name; });
 }
 
 // The first widget under `root` whose name holds "Close".
 engine::Selectable* AnyClose(engine::GameObject* root) {
-    for (engine::Selectable* widget : root->GetComponentsInChildren<engine::Selectable>())
-        if (widget->enabled() && widget->gameObject()->name().find("Close") != std::string::npos) return widget;
-    return nullptr;
+    return FirstWidget(root, [](const std::string& own) { return own.find("Close") != std::string::npos; });
 }
 
 bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }

@@ -106,6 +106,8 @@ private:
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> component);
     void UpdateActiveInHierarchy(bool parentActive);
+    // GetComponentsInChildren's walk, into one list.
+    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
     std::string _name;
     std::string _tag = "Untagged";
@@ -137,11 +139,14 @@ template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) c
 }
 template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    if (!includeInactive && !_activeInHierarchy) return out;
-    for (T* t : GetComponents<T>()) out.push_back(t);
-    for (Transform* child : _transform->children())
-        for (T* t : child->gameObject()->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    CollectInChildren(out, includeInactive);
     return out;
+}
+template <class T> void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !_activeInHierarchy) return;
+    for (auto& c : _components)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (Transform* child : _transform->children()) child->gameObject()->CollectInChildren(out, includeInactive);
 }
 template <class T> T* GameObject::GetComponentInParent() const {
     for (Transform* t = _transform; t; t = t->parent())
