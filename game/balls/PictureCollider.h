@@ -5,6 +5,7 @@
 // lies in the box it grows by at most GROWTH_PER_SECOND of its size a second: a merged ball makes
 // room for its new size gently instead of kicking its neighbours into the walls. A held or frozen
 // ball, and a ball just given its number (Snap), takes its size at once.
+#include "engine/core/Math.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
@@ -28,10 +29,10 @@ public:
     void FixedUpdate() override;
 
 private:
-    // The radius of the circle with the picture's area, in world units.
-    float PictureSize() const;
+    // The radius of the circle with the area of the picture at world scale `s`, in world units.
+    float PictureSize(engine::Vec3 s) const;
     // The larger of the picture's world x and y scales, by which the collider scales its radius.
-    float Larger() const;
+    static float Larger(engine::Vec3 s);
     void Apply(float size);
 
     float _size = 0;    // the circle's world radius
