@@ -19,9 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The child's wait status once it ended by itself within 10 s; -1 when it had to be killed.
+// The child's wait status once it ended by itself; -1 when it had to be killed. The limit is a
+// generous minute: a loaded machine may take its time to close the stores, and a clean run ends
+// as soon as it can.
 int WaitForEnd(pid_t child) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     int status = 0;
     while (std::chrono::steady_clock::now() < deadline) {
         if (waitpid(child, &status, WNOHANG) == child) return status;

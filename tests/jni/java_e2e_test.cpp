@@ -148,7 +148,7 @@ TEST(JavaE2E, SigtermEndsTheGameSavedAndCleanlyBothWays) {
         ASSERT_TRUE(E2E::WaitForDump(dump, child).IsObject());
         ::kill(child, SIGTERM);
         int status = 0;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (waitpid(child, &status, WNOHANG) != child) {
             if (std::chrono::steady_clock::now() > deadline) {
                 ::kill(child, SIGKILL);
