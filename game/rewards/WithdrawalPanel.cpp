@@ -95,6 +95,7 @@ void WithdrawalPanel::Start() {
         SignInButton(true);
     }
     if (item_Time) item_Time->text = Prefs::GetString(Key("Time"));
+    MoneyClick(moneyIndex);  // one amount shows as chosen from the start: the one a cash-out asks for
 
     if (singInBtn) singInBtn->onClick.Subscribe([this] { SingInClick(); });
     CashOutRows::ConsentUnlocks(toggle, tiXianBtn);

@@ -1,6 +1,6 @@
 // The cash-out panel: the cash-out button by state and amount, the views the host's task records
 // switch to, sign-in behind a video, the cash-out answer and its record, the day check at start,
-// and task records that are not what the host promises.
+// task records that are not what the host promises, and one amount chosen from the first opening.
 #include "game/rewards/WithdrawalPanel.h"
 
 #include <gtest/gtest.h>
@@ -44,10 +44,15 @@ protected:
         panel->SetActive(true);
     }
     std::string Toast() const { return Shown(manager()->tipWindow) ? manager()->tipText->text : ""; }
+    // Amount i alone shows as chosen: its mark and the selected picture, and no other amount either.
     bool Selected(int i) const {
-        engine::Button* button = panel->moneysBtns[static_cast<size_t>(i)];
-        return button->transform()->GetChild(1)->gameObject()->activeSelf() &&
-               button->gameObject()->GetComponent<engine::Image>()->sprite == panel->sp[1];
+        for (size_t n = 0; n < panel->moneysBtns.size(); ++n) {
+            const engine::Button* button = panel->moneysBtns[n];
+            const bool chosen = static_cast<int>(n) == i;
+            if (button->transform()->GetChild(1)->gameObject()->activeSelf() != chosen) return false;
+            if ((button->gameObject()->GetComponent<engine::Image>()->sprite == panel->sp[1]) != chosen) return false;
+        }
+        return true;
     }
     engine::Color SignInTint() const { return panel->singInBtn->gameObject()->GetComponent<engine::Image>()->color; }
 
@@ -205,6 +210,18 @@ TEST_F(WithdrawalPanelTest, AVideoThatIsNotReadyIsAskedForAgain) {
     EXPECT_EQ(Toast(), "广告加载失败，请重试！");
     Deliver(kPanel, "VideoCallback", "closed");
     EXPECT_EQ(Requests(mark).size(), 2u) << "a video not watched grants nothing";
+}
+
+TEST_F(WithdrawalPanelTest, ItOpensWithTheNewcomerAmountAloneChosen) {
+    StartGame();
+    advance(1.1);
+    panel = WithdrawalPanel::instance.Get();
+    ASSERT_TRUE(Click("WithdrawalBtn"));
+    Frame();
+    EXPECT_EQ(panel->moneyIndex, 0);
+    EXPECT_TRUE(Selected(0)) << "before any task record, the amount a cash-out asks for is the one shown chosen";
+    ASSERT_TRUE(Click("WithdrawalAmount2"));
+    EXPECT_TRUE(Selected(2));
 }
 
 TEST_F(WithdrawalPanelTest, WithoutAHostSignInDoesNothingAfterItsChecks) {
