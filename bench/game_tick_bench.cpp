@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "engine/backend/null/NullBackend.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -46,8 +47,11 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/play/Ball.h"
+#include "game/play/BallData.h"
+#include "game/play/BallMatchableData.h"
 #include "game/play/ItemRoot.h"
 #include "game/play/ItemSpawner.h"
+#include "game/scenes/BallTemplates.h"
 
 namespace {
 
@@ -63,27 +67,58 @@ constexpr int kTimedFrames = 600;       // 10 s of play: 500 fixed steps of 0.02
 constexpr int kRepetitions = 15;
 constexpr uint64_t kSeed = 20240601;
 
-// The saved field: seven columns, rows 0.62 apart from the floor up, every other row nudged 0.05
-// to the right, numbered (column + 2 × row) mod 8 over 2 … 256. The closest two balls of one
-// number start a row and two columns apart (1.39), more than twice the largest ball's diameter
-// (0.77), and the pile settles with no merge.
+// The saved field: rows of balls 0.6 apart centre to centre, eight and seven in turn, each row
+// lying in the gaps of the one below as balls pack most densely, so the settled pile keeps the
+// layout. The numbers 2, 4 and 8 follow each other along the rows and from row to row so that a
+// ball's six neighbours are all of the other two numbers: the closest two balls of one number
+// lie 1.04 apart, 0.41 more than two touching 8s. No two balls touch at the start and the top
+// row lies well under the over-line. A square grid would not hold: its pile settles by pushing
+// balls out from between others, and the two it closes up may be equal. Larger numbers would
+// not fit: sixty balls of up to 256 at their sizes cover more than the box holds under the
+// over-line. FieldFits checks the layout against the sizes the game loads.
+constexpr uint32_t kKinds[] = {2, 4, 8};
+constexpr float kSpacing = 0.6f;
+constexpr float kInsideLeft = -2.45f, kInsideRight = 2.45f;  // the box's inside
+constexpr float kFloorTop = -4.2f;
+constexpr float kOverLineY = 1.9f;
+
 ItemRoot SavedField() {
-    constexpr uint32_t kKinds[] = {2, 4, 8, 16, 32, 64, 128, 256};
-    constexpr int kColumns = 7;
-    constexpr float kSpacing = 0.62f;
-    constexpr float kNudge = 0.05f;
-    constexpr float kLeft = -2.45f + 0.3f;   // the box's inside starts at x = -2.45
-    constexpr float kBottom = -4.2f + 0.3f;  // its floor's top is at y = -4.2
+    const float rise = kSpacing * std::sqrt(3.f) / 2;
     ItemRoot root;
-    for (int n = 0; n < kBalls; ++n) {
-        const int column = n % kColumns, row = n / kColumns;
-        Items item;
-        item.criteria = static_cast<int32_t>(kKinds[(column + 2 * row) % 8]);
-        item.posx = kLeft + kSpacing * static_cast<float>(column) + (row % 2 ? kNudge : 0.f);
-        item.posy = kBottom + kSpacing * static_cast<float>(row);
-        root.itemPos.push_back(item);
+    for (int row = 0; root.itemPos.size() < kBalls; ++row) {
+        const int columns = row % 2 ? 7 : 8;
+        for (int column = 0; column < columns && root.itemPos.size() < kBalls; ++column) {
+            const int lattice = column - row / 2;  // the column along the lattice's slanted axis
+            Items item;
+            item.criteria = static_cast<int32_t>(kKinds[((lattice - row) % 3 + 3) % 3]);
+            item.posx = kInsideLeft + 0.3f + kSpacing * (static_cast<float>(column) + (row % 2 ? 0.5f : 0.f));
+            item.posy = kFloorTop + 0.32f + rise * static_cast<float>(row);
+            root.itemPos.push_back(item);
+        }
     }
     return root;
+}
+
+// Why the saved field cannot hold at the balls' sizes in the kinds table ("" when it can): a ball
+// out of the box or over the over-line, or two balls in each other.
+std::string FieldFits(const ItemRoot& field) {
+    const std::shared_ptr<const BallData> kinds = BallData::LoadFromFile(Assets::Path("ball_kinds.json"));
+    const auto radius = [&](const Items& item) {
+        return BALL_RADIUS * BallMatchableData(static_cast<uint32_t>(item.criteria), *kinds).localScale.x;
+    };
+    const std::vector<Items>& balls = field.itemPos;
+    for (size_t a = 0; a < balls.size(); ++a) {
+        const float r = radius(balls[a]);
+        if (balls[a].posx - r < kInsideLeft || balls[a].posx + r > kInsideRight || balls[a].posy - r < kFloorTop ||
+            balls[a].posy + r > kOverLineY)
+            return "ball " + std::to_string(a) + " does not lie inside the box under the over-line";
+        for (size_t b = a + 1; b < balls.size(); ++b) {
+            const float reach = r + radius(balls[b]);
+            if (std::hypot(balls[a].posx - balls[b].posx, balls[a].posy - balls[b].posy) < reach)
+                return "balls " + std::to_string(a) + " and " + std::to_string(b) + " lie in each other";
+        }
+    }
+    return "";
 }
 
 // One ball of the settled game, as the physics-only scene rebuilds it.
@@ -349,6 +384,10 @@ int Callgrind(const std::string& which) {
 
 int main(int argc, char** argv) {
     NullBackend backend;
+    if (const std::string misfit = FieldFits(SavedField()); !misfit.empty()) {
+        std::fprintf(stderr, "game_tick_bench: the saved field does not fit the balls' sizes: %s\n", misfit.c_str());
+        return 1;
+    }
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg.starts_with("--callgrind=")) return Callgrind(arg.substr(12));
