@@ -83,7 +83,6 @@ pid_t E2E::StartCommand(std::vector<std::string> all) {
     return child;
 }
 
-// Polls for the run's first dump until the child ends or a generous minute runs out.
 engine::Json E2E::WaitForDump(const std::string& path, pid_t child) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::seconds(60);

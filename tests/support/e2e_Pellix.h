@@ -29,7 +29,7 @@ public:
     // Starts pellix as a child process (its output goes nowhere) for tests that kill it.
     static pid_t Start(const std::vector<std::string>& args);
     static pid_t StartCommand(std::vector<std::string> command);
-    // The dump the child writes, once it reads whole; null when the child ends first or after 20 s.
+    // The dump the child writes, once it reads whole; null when the child ends first or after a generous minute.
     static engine::Json WaitForDump(const std::string& path, pid_t child);
 };
 
