@@ -25,7 +25,12 @@ void HbBtn::Awake() {
         engine::LogWarning(gameObject()->name(), ": VideoCallback \"", str, "\" for no video it asked for is ignored");
     });
     if (auto* button = GetComponent<engine::Button>()) button->onClick.Subscribe([this] { OnRainClick(); });
+    _rainClosed = RedRainPanel::closed.Subscribe([this] {
+        if (instance.Get() == this) StartTime(COOL_DOWN);
+    });
 }
+
+void HbBtn::OnDestroy() { RedRainPanel::closed.Unsubscribe(_rainClosed); }
 
 void HbBtn::OnEnable() {
     if (_dayRead) return;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
@@ -36,6 +37,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+    void OnDestroy() override;
 
     void StartTime(int32_t time);
     // "suss" starts a paying rain. The host's VideoCallback never gets here: the button asks for no
@@ -49,4 +51,5 @@ private:
     void OnRainClick();
     void Ready();
     bool _dayRead = false;
+    engine::EventToken _rainClosed = 0;  // RedRainPanel::closed
 };

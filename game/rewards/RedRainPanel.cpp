@@ -11,7 +11,6 @@
 #include "game/foundation/Yielders.h"
 #include "game/host/BrevantUtility.h"
 #include "game/play/GameManager.h"
-#include "game/rewards/HbBtn.h"
 
 namespace {
 void SetTips() {
@@ -97,6 +96,6 @@ engine::Routine RedRainPanel::Rain(int32_t i) {
 
 engine::Routine RedRainPanel::Close() {
     co_await Yielders::WaitForSeconds(1.5f);
-    if (HbBtn* button = HbBtn::instance.Get()) button->StartTime(HbBtn::COOL_DOWN);
+    closed.Invoke();
     gameObject()->SetActive(false);
 }

@@ -12,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 
 class RedRainPanel : public engine::MonoBehaviour {
 public:
     static constexpr float RAIN_SECONDS = 10;
+    // The rain's panel closed, 1.5 s after its last envelope: the rain button's cool-down starts.
+    static inline engine::Event<> closed;
 
     std::string obj;                          // template path of one falling envelope (a RedItem)
     std::vector<engine::GameObject*> numbers;  // count-down: [2], [1], [0] a second each, then [3]
