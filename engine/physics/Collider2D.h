@@ -27,6 +27,11 @@ public:
 
     bool isTrigger() const { return _isTrigger; }
     void SetIsTrigger(bool trigger);
+    // The layers (a mask, bit n for layer n) whose colliders this collider reports contacts with
+    // to its behaviours: enter, stay and exit, trigger or not. All by default. A contact outside
+    // them still collides, and the other side still hears it if its own mask allows.
+    int callbackLayers() const { return _callbackLayers; }
+    void SetCallbackLayers(int layers) { _callbackLayers = layers; }
     // Where the shape sits in the collider's own space.
     Vec2 offset() const { return _offset; }
     void SetOffset(Vec2 offset);
@@ -87,6 +92,7 @@ private:
     void SyncPlacement();
 
     bool _isTrigger = false;
+    int _callbackLayers = -1;
     Vec2 _offset;
     PhysicsMaterial2D _material;
     bool _live = false;  // between OnEnable and OnDisable

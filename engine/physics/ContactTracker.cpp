@@ -49,6 +49,15 @@ void Invoke(MonoBehaviour* behaviour, unsigned callback, Collision2D& collision,
     }
 }
 
+// Whether `me` tells its behaviours about contacts with `other`: its callback layers hold the
+// other's layer (all of them, any layer number, by default).
+bool Reports(const Collider2D* me, const Collider2D* other) {
+    const int mask = me->callbackLayers();
+    if (mask == -1) return true;
+    const int layer = other->gameObject()->layer();
+    return layer >= 0 && layer < 32 && (static_cast<unsigned>(mask) & (1u << layer)) != 0;
+}
+
 }  // namespace
 
 ContactTracker::ContactTracker() {
@@ -241,6 +250,7 @@ void ContactTracker::Send(uint32_t index, Event event) {
 bool ContactTracker::SendToSide(Collider2D* me, Collider2D* other, const Collider2D::Receivers& receivers,
                                 uint32_t index, unsigned callback) {
     if (!(receivers.callbacks & callback)) return false;
+    if (!Reports(me, other)) return false;
     const bool trigger = _records[index].trigger;
     if (!trigger) FillCollision(me, other, index, callback != kCollisionExit);
     // Both sides are alive here; a behaviour's callback may destroy either before the next one.

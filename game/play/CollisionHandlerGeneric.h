@@ -25,6 +25,9 @@ public:
     // Objects named so take part in the contact rules.
     static constexpr const char* OVER_LINE = "OverLine";
     static constexpr const char* FRAMES = "Frames";
+    // The layer of the box's walls and floor (FRAMES). A ball's contacts with them start no merge
+    // and never vibrate, so a ball's collider does not report them (its callback layers).
+    static constexpr int FRAMES_LAYER = 8;
 
     Constants::TagsNames::Tags comparingTag = Constants::TagsNames::Tags::Ball;
     float gravityScale = 2;

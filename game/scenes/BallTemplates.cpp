@@ -18,6 +18,7 @@
 #include "game/balls/ToolsMath.h"
 #include "game/play/AimLine.h"
 #include "game/play/Ball.h"
+#include "game/play/CollisionHandlerNumeric.h"
 
 using namespace engine;
 
@@ -69,6 +70,7 @@ GameObject* BuildBall() {
     trail->sortingOrder = kTrail;
     auto* circle = picture->AddComponent<CircleCollider2D>();
     circle->SetRadius(kBallRadius);
+    circle->SetCallbackLayers(~(1 << CollisionHandlerNumeric::FRAMES_LAYER));
     auto* sizer = picture->AddComponent<PictureCollider>();
     sizer->collider = circle;
     sizer->body = body;

@@ -13,6 +13,7 @@
 #include "game/play/BallData.h"
 #include "game/play/BallItemControl.h"
 #include "game/play/BallMatchableData.h"
+#include "game/play/CollisionHandlerNumeric.h"
 #include "game/play/GameDate.h"
 #include "game/play/GameFieldManager.h"
 #include "game/play/GameManager.h"
@@ -95,7 +96,8 @@ void AddBox(GameObject* frames, Vec2 center, Vec2 size) {
 // The box: inside, walls and floor on the object named "Frames" (contacts with it never vibrate).
 Transform* BuildBox() {
     GameObject* fram = Node("Fram", {0, 0, 0});
-    GameObject* frames = Node("Frames", {0, 0, 0}, fram->transform());
+    GameObject* frames = Node(CollisionHandlerNumeric::FRAMES, {0, 0, 0}, fram->transform());
+    frames->SetLayer(CollisionHandlerNumeric::FRAMES_LAYER);
     const float inner = kInnerHalfWidth / kFrameFitX;
     const float wall = kWallThickness / kFrameFitX;
     const float height = kWallTop - kFloorTop;

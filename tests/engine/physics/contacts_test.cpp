@@ -66,6 +66,32 @@ TEST_F(RestingBall, BothSidesAreToldAboutTheOther) {
     EXPECT_NEAR(floorLog->lastContact.normal.y, -1, 1e-4);  // away from the ball, towards the floor
 }
 
+// A collider hears only the layers its callback layers hold; the other side still hears it, and
+// the two still collide.
+TEST_F(PhysicsTest, ACollidersCallbackLayersChooseWhomItsBehavioursHear) {
+    GameObject* floor = MakeFloor();
+    floor->SetLayer(8);
+    ContactLog* floorLog = floor->AddComponent<ContactLog>();
+    GameObject* ball = MakeBall("Ball", {0, 0.5f});
+    ball->GetComponent<Rigidbody2D>()->SetSleepMode(RigidbodySleepMode2D::NeverSleep);
+    ContactLog* ballLog = ball->AddComponent<ContactLog>();
+    ball->GetComponent<Collider2D>()->SetCallbackLayers(~(1 << 8));
+    Steps(10);
+    ball->transform()->SetPosition({0, 5});
+    Steps(1);
+    EXPECT_EQ(ballLog->enters + ballLog->stays + ballLog->exits, 0);
+    EXPECT_EQ(floorLog->enters, 1);
+    EXPECT_EQ(floorLog->stays, 9);
+    EXPECT_EQ(floorLog->exits, 1);
+
+    ball->transform()->SetPosition({0, 0.5f});
+    ball->GetComponent<Collider2D>()->SetCallbackLayers(1 << 8);
+    Steps(10);
+    EXPECT_EQ(ballLog->enters, 1) << "the floor's layer heard again";
+    EXPECT_EQ(ballLog->stays, 9);
+    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.05f) << "resting on the floor all along";
+}
+
 // Switches its own body out of the world on the first stay it hears, and puts it elsewhere.
 struct SwitchOff : MonoBehaviour {
     void OnCollisionStay2D(Collision2D&) override {
