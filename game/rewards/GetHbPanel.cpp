@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/foundation/Yielders.h"
 #include "game/host/BrevantUtility.h"
 #include "game/play/GameManager.h"
 
@@ -12,8 +11,10 @@ void GetHbPanel::OnEnable() {
     StartCoroutine(ShowCloserLater());
 }
 
+// Real seconds: a defeat reached behind the offer stops the game's clock, and the offer must still
+// let the player decline it so that the defeat panel can follow.
 engine::Routine GetHbPanel::ShowCloserLater() {
-    co_await Yielders::WaitForSeconds(CLOSE_DELAY);
+    co_await engine::WaitForSecondsRealtime{CLOSE_DELAY};
     if (closerBtn) closerBtn->gameObject()->SetActive(true);
 }
 

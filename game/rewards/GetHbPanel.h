@@ -1,7 +1,7 @@
 #pragma once
 // GetHbPanel: the red-envelope offer. Its open button asks the host to run its red-envelope
-// video (the credit then opens the credited panel); its close button appears only 3 s after
-// each opening and, on closing, lets the game manager offer the compensation red envelope.
+// video (the credit then opens the credited panel); its close button appears only 3 s (real
+// time, whether or not the game stands still) after each opening and, on closing, lets the game manager offer the compensation red envelope.
 // Either button hides the offer.
 #include "engine/core/MonoBehaviour.h"
 

@@ -10,7 +10,9 @@
 #include "engine/ui/Text.h"
 #include "game/play/GameManager.h"
 #include "game/play/GamePanel.h"
+#include "game/play/GamePause.h"
 #include "game/play/OfferQueue.h"
+#include "game/play/ResultPanels.h"
 #include "game/rewards/GetHbPanel.h"
 #include "game/rewards/RewardsFixture.h"
 
@@ -80,6 +82,23 @@ TEST_F(RewardTurnsTest, TheOffersBackKeyWaitsForItsCloseButtonAndThenDeclinesItA
     EXPECT_FALSE(Shown(manager()->getHbPanel));
     EXPECT_TRUE(Sent("closeEvent", mark));
     EXPECT_TRUE(Sent("isHbAvailable", mark)) << "the compensation envelope is asked for";
+}
+
+// A defeat reached behind the offer stops the game's clock; the offer's close button still shows
+// after its seconds, and declining the offer lets the defeat panel open.
+TEST_F(RewardTurnsTest, ADefeatBehindTheOfferStillLetsItBeDeclinedAndTheDefeatPanelFollows) {
+    StartWithBalance("1");
+    manager()->StartHB();
+    ASSERT_TRUE(Shown(manager()->getHbPanel));
+    ResultPanels::instance->Open(ResultPanels::Kind::Defeat);
+    advance(0.1);
+    ASSERT_FALSE(Shown(hud()->defeatPanel)) << "the defeat waits behind the offer";
+    ASSERT_TRUE(GamePause::Paused()) << "and the field stands still";
+    advance(GetHbPanel::CLOSE_DELAY);
+    ASSERT_TRUE(Click("HbCloserBtn")) << "the close button shows while the game stands still";
+    advance(0.1);
+    EXPECT_FALSE(Shown(manager()->getHbPanel));
+    EXPECT_TRUE(Shown(hud()->defeatPanel));
 }
 
 TEST_F(RewardTurnsTest, RewardPanelsDueDuringAVideoComeOneAfterTheOtherInTheirOrder) {
